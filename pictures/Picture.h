@@ -1,0 +1,50 @@
+// A picture as the windows hold it: the compressed JPEG stream, decoded on first draw.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+namespace pilvoro {
+
+// A stream the decoder rejects; what() is "JPEG error #N" with the decoder's message number.
+class JpegError : public std::runtime_error {
+public:
+    explicit JpegError(int messageNumber);
+    int messageNumber() const { return messageNumber_; }
+
+private:
+    int messageNumber_;
+};
+
+// Decodes a whole JPEG stream at full scale into 24-bit colour (QImage::Format_RGB888).
+// Throws JpegError; never ends the process.
+QImage decodeJpeg(const unsigned char* data, std::size_t size);
+
+// Copies share the stream and, once decoded, the decoded image. Assigning another picture to a copy
+// leaves the others untouched.
+class Picture {
+public:
+    Picture() = default;  // the empty picture
+    static Picture fromJpeg(QByteArray stream);
+    // A picture compiled into the program: the stream is used in place, not copied.
+    static Picture fromResource(const QString& path);
+
+    bool isEmpty() const { return !data_; }
+    bool isDecoded() const;
+    // Decodes on the first call; a stream that fails throws the same JpegError on every call.
+    const QImage& image() const;
+    const QByteArray& stream() const;
+
+    // Same stream held (copies of one picture).
+    bool sharesStreamWith(const Picture& other) const { return data_ == other.data_; }
+
+private:
+    struct Data;
+    std::shared_ptr<Data> data_;
+};
+
+}  // namespace pilvoro
