@@ -1,0 +1,276 @@
+// Tests of the board: slides and alerts, the win test, cell geometry, the text form and which boards can be solved.
+#include "Board.h"
+#include "BoardText.h"
+
+#include <QList>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <unordered_set>
+
+using namespace pilvoro;
+
+Q_DECLARE_METATYPE(pilvoro::KeyResult)
+
+namespace pilvoro {
+
+char* toString(const KeyResult& result)
+{
+    if (result.kind == KeyResult::Kind::Slid) {
+        const QByteArray text = "slid from " + QByteArray::number(result.from) + " into "
+                                + QByteArray::number(result.into);
+        return qstrdup(text.constData());
+    }
+    return qstrdup(result.kind == KeyResult::Kind::Alert ? "alert" : "nothing");
+}
+
+}  // namespace pilvoro
+
+namespace {
+
+KeyResult slid(int from, int into)
+{
+    return {KeyResult::Kind::Slid, from, into};
+}
+
+const KeyResult alert{KeyResult::Kind::Alert};
+const KeyResult nothing{KeyResult::Kind::Nothing};
+
+// A board as nine decimal digits, for the set of boards already seen.
+int boardCode(const Board& board)
+{
+    int code = 0;
+    for (int k = 1; k <= kCellCount; ++k) {
+        code = code * 10 + board.Cells[k];
+    }
+    return code;
+}
+
+}  // namespace
+
+class TestBoard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void applyKey_data();
+    void applyKey();
+    void checkSolved_data();
+    void checkSolved();
+    void cellGeometry_data();
+    void cellGeometry();
+    void textForm_data();
+    void textForm();
+    void reachableBoardsAreExactlyTheSolvableOnes();
+};
+
+void TestBoard::applyKey_data()
+{
+    QTest::addColumn<Board>("start");
+    QTest::addColumn<std::uint16_t>("key");
+    QTest::addColumn<Board>("expected");
+    QTest::addColumn<KeyResult>("result");
+
+    const Board blank9 = boardOf("1,2,3,4,5,6,7,8,9");
+    QTest::newRow("blank 9, Left: alert") << blank9 << kKeyLeft << blank9 << alert;
+    QTest::newRow("blank 9, Up: alert") << blank9 << kKeyUp << blank9 << alert;
+    QTest::newRow("blank 9, Right: from 6") << blank9 << kKeyRight << boardOf("1,2,3,4,5,9,7,8,6") << slid(6, 9);
+    QTest::newRow("blank 9, Down: from 8") << blank9 << kKeyDown << boardOf("1,2,3,4,5,6,7,9,8") << slid(8, 9);
+
+    const Board blank1 = boardOf("9,2,3,4,5,6,7,8,1");
+    QTest::newRow("blank 1, Left: from 4") << blank1 << kKeyLeft << boardOf("4,2,3,9,5,6,7,8,1") << slid(4, 1);
+    QTest::newRow("blank 1, Up: from 2") << blank1 << kKeyUp << boardOf("2,9,3,4,5,6,7,8,1") << slid(2, 1);
+    QTest::newRow("blank 1, Right: alert") << blank1 << kKeyRight << blank1 << alert;
+    QTest::newRow("blank 1, Down: alert") << blank1 << kKeyDown << blank1 << alert;
+
+    const Board blank5 = boardOf("1,2,3,4,9,6,7,8,5");
+    QTest::newRow("blank 5, Left: from 8 only") << blank5 << kKeyLeft << boardOf("1,2,3,4,8,6,7,9,5") << slid(8, 5);
+    QTest::newRow("blank 5, Up: from 6 only") << blank5 << kKeyUp << boardOf("1,2,3,4,6,9,7,8,5") << slid(6, 5);
+    QTest::newRow("blank 5, Right: from 2 only") << blank5 << kKeyRight << boardOf("1,9,3,4,2,6,7,8,5") << slid(2, 5);
+    QTest::newRow("blank 5, Down: from 4 only") << blank5 << kKeyDown << boardOf("1,2,3,9,4,6,7,8,5") << slid(4, 5);
+
+    // The moved blank in cell 6 could take tile 3 of cell 9 if the same key slid twice.
+    const Board blank3 = boardOf("1,2,9,4,5,6,7,8,3");
+    QTest::newRow("blank 3, Left: from 6, once") << blank3 << kKeyLeft << boardOf("1,2,6,4,5,9,7,8,3") << slid(6, 3);
+    QTest::newRow("blank 3, Up: alert") << blank3 << kKeyUp << blank3 << alert;
+    QTest::newRow("blank 3, Right: alert") << blank3 << kKeyRight << blank3 << alert;
+
+    // The remaining edge cells where a slide would leave the board or wrap to another column.
+    const Board blank7 = boardOf("1,2,3,4,5,6,9,8,7");
+    QTest::newRow("blank 7, Left: alert") << blank7 << kKeyLeft << blank7 << alert;
+    QTest::newRow("blank 7, Down: alert") << blank7 << kKeyDown << blank7 << alert;
+    const Board blank8 = boardOf("1,2,3,4,5,6,7,9,8");
+    QTest::newRow("blank 8, Left: alert") << blank8 << kKeyLeft << blank8 << alert;
+    const Board blank6 = boardOf("1,2,3,4,5,9,7,8,6");
+    QTest::newRow("blank 6, Up: alert") << blank6 << kKeyUp << blank6 << alert;
+    const Board blank2 = boardOf("1,9,3,4,5,6,7,8,2");
+    QTest::newRow("blank 2, Right: alert") << blank2 << kKeyRight << blank2 << alert;
+    const Board blank4 = boardOf("1,2,3,9,5,6,7,8,4");
+    QTest::newRow("blank 4, Down: alert") << blank4 << kKeyDown << blank4 << alert;
+
+    // Codes beside and above the arrows, including an arrow's code with a high byte set.
+    for (const std::uint16_t key : {0, 65, 36, 41, kKeyLeft + 0x100, 65535}) {
+        QTest::addRow("key %d: nothing", key) << blank5 << key << blank5 << nothing;
+    }
+}
+
+void TestBoard::applyKey()
+{
+    QFETCH(Board, start);
+    QFETCH(std::uint16_t, key);
+    QFETCH(Board, expected);
+    QFETCH(KeyResult, result);
+
+    Board board = start;
+    QCOMPARE(board.ApplyKey(key), result);
+    QCOMPARE(board, expected);
+}
+
+void TestBoard::checkSolved_data()
+{
+    QTest::addColumn<Board>("start");
+    QTest::addColumn<QList<std::uint16_t>>("keys");
+    QTest::addColumn<bool>("solved");
+
+    const Board tile8Out = boardOf("1,2,3,4,5,6,7,9,8");
+    QTest::newRow("solved") << boardOf("1,2,3,4,5,6,7,8,9") << QList<std::uint16_t>{} << true;
+    QTest::newRow("tile 8 in cell 9") << tile8Out << QList<std::uint16_t>{} << false;
+    QTest::newRow("Up brings tile 8 home") << tile8Out << QList<std::uint16_t>{kKeyUp} << true;
+    QTest::newRow("a letter key leaves it unsolved") << tile8Out << QList<std::uint16_t>{65} << false;
+    QTest::newRow("slid away from solved") << boardOf("1,2,3,4,5,6,7,8,9") << QList<std::uint16_t>{kKeyRight}
+                                           << false;
+    QTest::newRow("only cells 1 and 9 out of place") << boardOf("9,2,3,4,5,6,7,8,1") << QList<std::uint16_t>{}
+                                                     << false;
+}
+
+void TestBoard::checkSolved()
+{
+    QFETCH(Board, start);
+    QFETCH(QList<std::uint16_t>, keys);
+    QFETCH(bool, solved);
+
+    Board board = start;
+    for (const std::uint16_t key : keys) {
+        board.ApplyKey(key);
+    }
+    QVERIFY2(board.CheckSolved() == solved, board.text().c_str());
+}
+
+void TestBoard::cellGeometry_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+
+    // Numbered down each column, then across.
+    QTest::newRow("cell 1") << 1 << 0 << 0 << 0 << 0;
+    QTest::newRow("cell 2") << 2 << 0 << 1 << 0 << 150;
+    QTest::newRow("cell 3") << 3 << 0 << 2 << 0 << 300;
+    QTest::newRow("cell 4") << 4 << 1 << 0 << 200 << 0;
+    QTest::newRow("cell 5") << 5 << 1 << 1 << 200 << 150;
+    QTest::newRow("cell 6") << 6 << 1 << 2 << 200 << 300;
+    QTest::newRow("cell 7") << 7 << 2 << 0 << 400 << 0;
+    QTest::newRow("cell 8") << 8 << 2 << 1 << 400 << 150;
+    QTest::newRow("cell 9") << 9 << 2 << 2 << 400 << 300;
+}
+
+void TestBoard::cellGeometry()
+{
+    QFETCH(int, cell);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, x);
+    QFETCH(int, y);
+
+    const CellPlace place = cellPlace(cell);
+    QCOMPARE(place.column, column);
+    QCOMPARE(place.row, row);
+    const CellRect rect = cellRect(cell);
+    QCOMPARE(rect.x, x);
+    QCOMPARE(rect.y, y);
+    QCOMPARE(rect.width, 200);
+    QCOMPARE(rect.height, 150);
+}
+
+void TestBoard::textForm_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("solved") << QByteArray("1,2,3,4,5,6,7,8,9") << true;
+    QTest::newRow("blank first") << QByteArray("9,8,7,6,5,4,3,2,1") << true;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("eight tiles") << QByteArray("1,2,3,4,5,6,7,8") << false;
+    QTest::newRow("ten tiles") << QByteArray("1,2,3,4,5,6,7,8,9,1") << false;
+    QTest::newRow("trailing comma") << QByteArray("1,2,3,4,5,6,7,8,9,") << false;
+    QTest::newRow("empty field") << QByteArray("1,,3,4,5,6,7,8,9") << false;
+    QTest::newRow("letter") << QByteArray("1,2,3,4,x,6,7,8,9") << false;
+    QTest::newRow("tile twice") << QByteArray("1,2,3,4,5,6,7,8,8") << false;
+    QTest::newRow("tile 0") << QByteArray("0,2,3,4,5,6,7,8,9") << false;
+    QTest::newRow("tile 10") << QByteArray("10,2,3,4,5,6,7,8,9") << false;
+}
+
+void TestBoard::textForm()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+
+    const std::optional<Board> board = Board::fromText(std::string_view(text.constData(), text.size()));
+    QCOMPARE(board.has_value(), valid);
+    if (board) {
+        QCOMPARE(QByteArray::fromStdString(board->text()), text);
+    }
+}
+
+// Every board the four arrows reach from solved passes isSolvable, and exactly as many boards pass it
+// as are reached, so the rule names the reachable boards and no others.
+void TestBoard::reachableBoardsAreExactlyTheSolvableOnes()
+{
+    constexpr int halfOfAllArrangements = 181440;
+
+    std::unordered_set<int> seen{boardCode(Board{})};
+    std::deque<Board> pending{Board{}};
+    while (!pending.empty()) {
+        const Board board = pending.front();
+        pending.pop_front();
+        QVERIFY2(isSolvable(board.Cells), board.text().c_str());
+        const int blank = board.blankCell();
+        for (const std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) {
+            Board next = board;
+            const KeyResult result = next.ApplyKey(key);
+            if (result.kind == KeyResult::Kind::Alert) {
+                QCOMPARE(next, board);
+                continue;
+            }
+            // The window redraws only the two cells reported, so no other cell may change.
+            QVERIFY2(result.kind == KeyResult::Kind::Slid, board.text().c_str());
+            QCOMPARE(result.into, blank);
+            QCOMPARE(next.blankCell(), result.from);
+            QCOMPARE(next.Cells[result.into], board.Cells[result.from]);
+            for (int k = 1; k <= kCellCount; ++k) {
+                if (k != result.from && k != result.into) {
+                    QCOMPARE(next.Cells[k], board.Cells[k]);
+                }
+            }
+            if (seen.insert(boardCode(next)).second) {
+                pending.push_back(next);
+            }
+        }
+    }
+    QCOMPARE(seen.size(), std::size_t{halfOfAllArrangements});
+
+    std::array<std::int32_t, kCellCount> tiles{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    int solvable = 0;
+    do {
+        Board::CellArray cells{};
+        std::copy(tiles.begin(), tiles.end(), cells.begin() + 1);
+        solvable += isSolvable(cells) ? 1 : 0;
+    } while (std::next_permutation(tiles.begin(), tiles.end()));
+    QCOMPARE(solvable, halfOfAllArrangements);
+}
+
+QTEST_APPLESS_MAIN(TestBoard)
+#include "test_board.moc"
