@@ -1,0 +1,40 @@
+// Start-up: the splash, puzzle and whole-picture windows, created in that order, then the message loop.
+#include "Application.h"
+#include "DesktopServices.h"
+#include "ErrorMessages.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+using namespace pilvoro;
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+
+    SystemAlert alert;
+    ThreadPause pause;
+    BrowserOpener browser;
+    ClockSeededRandom random;
+
+    std::unique_ptr<TForm3> splash;
+    std::unique_ptr<TForm1> puzzle;
+    std::unique_ptr<TForm2> wholePicture;
+    try {
+        // The first window created is the main window: closing it ends the program.
+        splash.reset(Form3 = Application::createForm<TForm3>());
+        puzzle.reset(Form1 = Application::createForm<TForm1>(TForm1::Services{alert, pause, browser, random}));
+        wholePicture.reset(Form2 = Application::createForm<TForm2>());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pilvoro: %s\n", error.what());
+        ErrorMessages::show(QString::fromUtf8(error.what()));
+        return 1;
+    }
+
+    Form3->showForm();
+    return Application::exec();
+}

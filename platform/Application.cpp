@@ -1,0 +1,32 @@
+// The application object: catches errors escaping a handler, and knows the main window.
+#include "Application.h"
+
+#include "ErrorMessages.h"
+
+#include <QFont>
+
+#include <exception>
+
+namespace pilvoro {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Pilvoro"));
+    setDesktopFileName(QStringLiteral("pilvoro"));
+    // Closing a window hides it; only the main window's close ends the program.
+    setQuitOnLastWindowClosed(false);
+    // The captions ask for a Kai face by its traditional name.
+    QFont::insertSubstitution(QStringLiteral("標楷體"), QStringLiteral("AR PL UKai TW"));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ErrorMessages::show(QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+}  // namespace pilvoro

@@ -1,0 +1,25 @@
+// The real alert, pause, address opener and random draws.
+#include "DesktopServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QThread>
+#include <QTime>
+#include <QUrl>
+
+namespace pilvoro {
+
+void SystemAlert::sound(unsigned) { QApplication::beep(); }
+
+void ThreadPause::pause(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+
+void BrowserOpener::open(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
+
+void ClockSeededRandom::reseedFromClock()
+{
+    generator_.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
+}
+
+int ClockSeededRandom::below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
+
+}  // namespace pilvoro

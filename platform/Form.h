@@ -1,0 +1,29 @@
+// A window with the show and close events the program's handlers expect.
+#pragma once
+
+#include <QMainWindow>
+
+namespace pilvoro {
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // Visible, in front and active; a visible form is only brought to the front.
+    void showForm();
+
+protected:
+    // Runs when the form turns from hidden to visible, before it is first painted.
+    virtual void FormShow() {}
+    // Runs on every close; the form is hidden, and closing the main window ends the program.
+    virtual void FormClose() {}
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool centred_ = false;
+};
+
+}  // namespace pilvoro

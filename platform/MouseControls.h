@@ -1,0 +1,56 @@
+// Controls that report the mouse moving over them and being pressed on them, and keep those moves to
+// themselves: a move over a button must not also count as a move over the window behind it.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pilvoro {
+
+// A background: the window's face or a panel.
+class MouseArea : public QFrame {
+    Q_OBJECT
+public:
+    explicit MouseArea(QWidget* parent = nullptr);
+signals:
+    void mouseMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+class HoverButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit HoverButton(QWidget* parent = nullptr);
+signals:
+    void mouseMoved();
+    void mousePressed();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A label that is clicked like a button: pressed and released over it. It is as wide as its caption.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+signals:
+    void mouseMoved();
+    void mousePressed();
+    void clicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace pilvoro

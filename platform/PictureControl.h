@@ -1,0 +1,35 @@
+// A control that holds a picture and draws it, at natural size or stretched to the control.
+#pragma once
+
+#include "Picture.h"
+
+#include <QWidget>
+
+namespace pilvoro {
+
+class PictureControl : public QWidget {
+    Q_OBJECT
+    // A picture compiled into the program, named in the window's definition.
+    Q_PROPERTY(QString source WRITE setSource)
+    Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+public:
+    explicit PictureControl(QWidget* parent = nullptr);
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    void setSource(const QString& resourcePath);
+
+    bool stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture picture_;
+    bool stretch_ = false;
+    // A picture that failed to decode has been reported and draws empty from then on.
+    bool failed_ = false;
+};
+
+}  // namespace pilvoro

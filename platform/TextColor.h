@@ -1,0 +1,23 @@
+// Setting the colour a control draws its text in.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+namespace pilvoro {
+
+// Leaves the disabled colours alone, so that a disabled button still looks disabled.
+inline void setTextColor(QWidget& control, const QColor& colour)
+{
+    QPalette palette = control.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, colour);
+        palette.setColor(group, QPalette::WindowText, colour);
+    }
+    control.setPalette(palette);
+}
+
+inline QColor textColor(const QWidget& control) { return control.palette().color(control.foregroundRole()); }
+
+}  // namespace pilvoro

@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The built program on a real X server with a window manager, driven by XTEST input as a player would.
+# Usage: test_real_x.sh PROGRAM
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+failures=0
+passes=0
+pids=()
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Our own X server on a free display, and openbox, which closes windows on Alt+F4.
+exec 5> "$work/display"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox > "$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+now() { date +%s%3N; }
+
+# Polls a command every 20 ms until it succeeds or the limit (seconds) runs out.
+poll() {
+  local limit=$1; shift
+  local deadline=$(( $(now) + limit * 1000 ))
+  until "$@" > /dev/null 2>&1; do
+    [ "$(now)" -gt "$deadline" ] && return 1
+    sleep 0.02
+  done
+}
+
+splash() { xdotool search --onlyvisible --name '^Form3$' | head -n1; }
+# The puzzle and whole-picture windows share a caption; the puzzle window is the wide one.
+window_of_width() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Pilvoro$'); do
+    local width
+    width=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
+    if [ "$1" = wide ] && [ "$width" -gt 600 ]; then echo "$id"; return 0; fi
+    if [ "$1" = small ] && [ "$width" -lt 600 ]; then echo "$id"; return 0; fi
+  done
+  return 1
+}
+puzzle() { window_of_width wide; }
+picture_window() { window_of_width small; }
+splash_shown() { [ -n "$(splash)" ]; }
+splash_hidden() { [ -z "$(splash)" ]; }
+puzzle_shown() { [ -n "$(puzzle)" ]; }
+picture_window_shown() { [ -n "$(picture_window)" ]; }
+picture_window_hidden() { [ -z "$(picture_window)" ]; }
+# The board's pixels, well inside the board whatever the menu bar's height.
+board() { import -window "$(puzzle)" -crop 590x380+12+100 +repage rgb:- | md5sum; }
+active_is_puzzle() { [ "$(xdotool getactivewindow)" = "$(puzzle)" ]; }
+
+# Client point of the puzzle window (below the menu bar) to screen coordinates.
+# (xdotool's own geometry counts the window manager's frame twice.)
+click_in_puzzle() {
+  local info x y
+  info=$(xwininfo -id "$(puzzle)")
+  x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$info")
+  y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$info")
+  xdotool mousemove $((x + $1)) $((y + $2)) click 1
+}
+
+# An arrow key moves a tile at once: of Left and Right one is always possible.
+keys_move_a_tile() {
+  local before
+  before=$(board)
+  xdotool key Left
+  poll 1 test "$(board)" != "$before" && return 0
+  xdotool key Right
+  poll 1 bash -c "[ \"\$(import -window $(puzzle) -crop 590x380+12+100 +repage rgb:- | md5sum)\" != \"$before\" ]"
+}
+
+check() {
+  local name=$1; shift
+  if "$@"; then
+    echo "PASS: $name"; passes=$((passes + 1))
+  else
+    echo "FAIL: $name"; failures=$((failures + 1))
+  fi
+}
+
+start() {
+  "$program" > "$work/out.log" 2>&1 &
+  app=$!
+  started=$(now)
+}
+
+finish_status() {
+  local limit=$1 n=0
+  while kill -0 "$app" 2>/dev/null; do
+    n=$((n + 1)); [ "$n" -gt $((limit * 50)) ] && { kill "$app"; return 1; }
+    sleep 0.02
+  done
+  wait "$app"
+}
+
+menu_height=0
+measure_menu() {
+  # The menu bar lies above the client area the controls are placed in.
+  local id
+  id=$(puzzle)
+  menu_height=$(( $(xwininfo -id "$id" | awk '/Height:/ {print $2}') - 546 ))
+}
+
+startup_order() {
+  start
+  poll 10 splash_shown || return 1
+  local shown_at
+  shown_at=$(now)
+  puzzle_shown && return 1
+  poll 6 puzzle_shown || return 1
+  local waited
+  waited=$(( $(now) - shown_at ))
+  echo "  puzzle window appeared ${waited} ms after the splash"
+  splash_hidden || return 1
+  [ "$waited" -ge 2800 ] && [ "$waited" -le 4300 ]
+}
+
+window_class_matches_desktop_file() {
+  xprop -id "$(puzzle)" WM_CLASS | grep -q '"pilvoro", "Pilvoro"'
+}
+
+keys_work_without_a_click() {
+  poll 3 active_is_puzzle && keys_move_a_tile
+}
+
+about_shows_splash_then_returns() {
+  measure_menu
+  local before shown_at waited
+  before=$(board)
+  click_in_puzzle 20 $((menu_height / 2))
+  poll 3 splash_shown || return 1
+  shown_at=$(now)
+  poll 6 splash_hidden || return 1
+  waited=$(( $(now) - shown_at ))
+  echo "  splash from About stayed ${waited} ms"
+  [ "$waited" -ge 3500 ] && [ "$waited" -le 4500 ] || return 1
+  poll 2 active_is_puzzle || return 1
+  [ "$(board)" = "$before" ] || return 1
+  keys_move_a_tile
+}
+
+closing_picture_window_gives_keys_back() {
+  # The whole-picture button's centre, in the window's client coordinates.
+  click_in_puzzle $((640 + 68)) $((menu_height + 384 + 36))
+  poll 3 picture_window_shown || return 1
+  xdotool windowactivate --sync "$(picture_window)"
+  xdotool key alt+F4
+  poll 3 picture_window_hidden || return 1
+  poll 3 active_is_puzzle || return 1
+  keys_move_a_tile
+}
+
+close_command_ends_with_status_0() {
+  # "Close" is the menu's second command.
+  click_in_puzzle 70 $((menu_height / 2))
+  finish_status 5
+}
+
+window_manager_close_ends_with_status_0() {
+  start
+  poll 10 puzzle_shown || return 1
+  xdotool windowactivate --sync "$(puzzle)"
+  xdotool key alt+F4
+  finish_status 5
+}
+
+check "splash first, puzzle window 3-4 s later" startup_order
+check "window class matches the desktop file" window_class_matches_desktop_file
+check "arrow keys move tiles without a click" keys_work_without_a_click
+check "About shows the splash for four seconds and returns to the same board" about_shows_splash_then_returns
+check "closing the whole-picture window gives the keys back" closing_picture_window_gives_keys_back
+check "Close ends the program with status 0" close_command_ends_with_status_0
+check "closing the puzzle window ends the program with status 0" window_manager_close_ends_with_status_0
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

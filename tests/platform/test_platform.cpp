@@ -1,0 +1,283 @@
+// The places where the program's windows need other behaviour than Qt's defaults.
+#include "Application.h"
+#include "CodeClick.h"
+#include "ErrorMessages.h"
+#include "Form.h"
+#include "KeyField.h"
+#include "PictureControl.h"
+#include "Timer.h"
+#include "TopSplitter.h"
+
+#include <QBuffer>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace pilvoro;
+
+namespace {
+
+class RecordingForm : public Form {
+public:
+    int shows = 0;
+    int closes = 0;
+    int paints = 0;
+    int paintsAtFirstShow = -1;
+
+protected:
+    void FormShow() override
+    {
+        if (shows++ == 0)
+            paintsAtFirstShow = paints;
+    }
+    void FormClose() override { ++closes; }
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        Form::paintEvent(event);
+    }
+};
+
+// A small flat-coloured JPEG made here, so the test does not depend on the program's artwork.
+Picture flatPicture(const QColor& colour, QSize size = {40, 30})
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 100);
+    return Picture::fromJpeg(bytes);
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+}
+
+struct Throwing : QObject {
+    bool event(QEvent*) override { throw std::runtime_error("JPEG error #42"); }
+};
+
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+    QStringList errors;
+
+private slots:
+    void initTestCase()
+    {
+        ErrorMessages::setSink([this](const QString& message) { errors << message; });
+    }
+    void init() { errors.clear(); }
+
+    void formShow_onlyWhenHiddenTurnsVisible_beforeTheFirstPaint()
+    {
+        RecordingForm form;
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.showForm();
+        form.show();
+        QCOMPARE(form.shows, 1);
+        QCOMPARE(form.paintsAtFirstShow, 0);
+        form.hide();
+        form.showForm();
+        QCOMPARE(form.shows, 2);
+    }
+
+    void showForm_bringsAVisibleFormToTheFront()
+    {
+        RecordingForm first, second;
+        first.showForm();
+        second.showForm();
+        QVERIFY(QTest::qWaitForWindowActive(&second));
+        first.showForm();
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        QCOMPARE(first.shows, 1);
+    }
+
+    void formsAreCentredOnTheScreen()
+    {
+        RecordingForm form;
+        form.resize(300, 200);
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint screenCentre = form.screen()->availableGeometry().center();
+        // The frame's size is not known before the first show; it may shift the centre by its width.
+        QVERIFY((form.frameGeometry().center() - screenCentre).manhattanLength() <= 10);
+    }
+
+    void close_hidesAnOrdinaryForm_andEndsTheLoopForTheMainForm()
+    {
+        auto* main = Application::createForm<RecordingForm>();
+        RecordingForm other;
+        other.showForm();
+        other.close();
+        QCOMPARE(other.closes, 1);
+        QVERIFY(!other.isVisible());
+
+        // The main form ends the program even while it is hidden.
+        QVERIFY(!main->isVisible());
+        QTimer::singleShot(0, main, [main] { main->close(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(main->closes, 1);
+        delete main;
+    }
+
+    void pictureControl_draws_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QPoint>("inside");
+        QTest::addColumn<QPoint>("outside");
+        // The control is 80×60 on a blue parent; the picture is 40×30 red.
+        QTest::newRow("natural size at the top-left") << false << false << QPoint(39, 29) << QPoint(41, 31);
+        QTest::newRow("stretched to the control") << true << false << QPoint(79, 59) << QPoint(-1, -1);
+        QTest::newRow("empty lets the parent show") << false << true << QPoint(-1, -1) << QPoint(10, 10);
+    }
+    void pictureControl_draws()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(bool, empty);
+        QFETCH(QPoint, inside);
+        QFETCH(QPoint, outside);
+        QWidget parent;
+        parent.setAutoFillBackground(true);
+        QPalette palette = parent.palette();
+        palette.setColor(QPalette::Window, Qt::blue);
+        parent.setPalette(palette);
+        parent.resize(100, 100);
+        PictureControl control(&parent);
+        control.setGeometry(0, 0, 80, 60);
+        control.setStretch(stretch);
+        if (!empty)
+            control.setPicture(flatPicture(Qt::red));
+        const QImage shown = parent.grab().toImage();
+        if (inside.x() >= 0)
+            QVERIFY(near(shown.pixelColor(inside), Qt::red));
+        if (outside.x() >= 0)
+            QVERIFY(near(shown.pixelColor(outside), Qt::blue));
+    }
+
+    void pictureControl_reportsADecodeErrorOnceThenDrawsEmpty()
+    {
+        PictureControl control;
+        control.resize(40, 30);
+        control.setPicture(Picture::fromJpeg(QByteArray("not a picture")));
+        control.grab();
+        control.grab();
+        QTRY_COMPARE(errors.size(), 1);
+        QVERIFY(errors.first().startsWith("JPEG error #"));
+        QTest::qWait(20);
+        QCOMPARE(errors.size(), 1);
+
+        // A new picture is drawn again.
+        control.setPicture(flatPicture(Qt::green));
+        QVERIFY(near(control.grab().toImage().pixelColor(5, 5), Qt::green));
+    }
+
+    void errorEscapingAHandler_isShownAndTheProgramGoesOn()
+    {
+        Throwing target;
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&target, &event);
+        QCOMPARE(errors, QStringList{"JPEG error #42"});
+    }
+
+    void clickInCode_runsTheHandlerOfADisabledButton()
+    {
+        QPushButton button;
+        QSignalSpy clicks(&button, &QPushButton::clicked);
+        button.setEnabled(false);
+        button.click();
+        QCOMPARE(clicks.count(), 0);
+        clickInCode(button);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void virtualKeyCodes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("code");
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << 37;
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << 38;
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << 39;
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << 40;
+        QTest::newRow("shift+left") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << 37;
+        QTest::newRow("ctrl+down") << int(Qt::Key_Down) << int(Qt::ControlModifier) << 40;
+        QTest::newRow("letter") << int(Qt::Key_Q) << 0 << int('Q');
+        QTest::newRow("digit") << int(Qt::Key_7) << 0 << int('7');
+        // Qt numbers these 0x25..0x28, the arrows' codes: they must not slide anything.
+        QTest::newRow("percent") << int(Qt::Key_Percent) << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("ampersand") << int(Qt::Key_Ampersand) << 0 << 0;
+        QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << 0 << 0;
+        QTest::newRow("left parenthesis") << int(Qt::Key_ParenLeft) << 0 << 0;
+        QTest::newRow("home") << int(Qt::Key_Home) << 0 << 0;
+    }
+    void virtualKeyCodes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, code);
+        const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(int(virtualKeyCode(event)), code);
+    }
+
+    void keyField_reportsTheKeyThenHandlesItAsUsual()
+    {
+        KeyField field;
+        QString textAtKeyDown = "unset";
+        QObject::connect(&field, &KeyField::keyDown, [&](quint16) { textAtKeyDown = field.text(); });
+        QSignalSpy keys(&field, &KeyField::keyDown);
+        QTest::keyClick(&field, Qt::Key_X);
+        QCOMPARE(textAtKeyDown, QString());
+        QCOMPARE(field.text(), QStringLiteral("x"));
+        QTest::keyClick(&field, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(keys.last().at(0).value<quint16>(), quint16(38));
+    }
+
+    void timer_switchingOnARunningTimerKeepsItsInterval()
+    {
+        Timer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1000);
+        timer.switchOn();
+        QTest::qWait(300);
+        const int before = timer.remainingTime();
+        timer.switchOn();
+        QVERIFY(timer.remainingTime() <= before);
+        timer.switchOff();
+        QVERIFY(!timer.isActive());
+        timer.switchOn();
+        QVERIFY(timer.remainingTime() > before);
+    }
+
+    void topSplitter_keepsTheFullWidthOfItsParent()
+    {
+        QWidget parent;
+        auto* bar = new TopSplitter(&parent);
+        bar->setGeometry(0, 0, 10, 5);
+        parent.resize(640, 400);
+        parent.show();
+        QTRY_COMPARE(bar->geometry(), QRect(0, 0, 640, 5));
+        parent.resize(900, 400);
+        QTRY_COMPARE(bar->width(), 900);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    PlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_platform.moc"

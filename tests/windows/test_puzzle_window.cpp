@@ -1,0 +1,430 @@
+// The puzzle and whole-picture windows, driven through the real focus path on the offscreen platform.
+#include "Application.h"
+#include "ErrorMessages.h"
+#include "Fakes.h"
+#include "KeyField.h"
+#include "MouseControls.h"
+#include "PictureControl.h"
+#include "TextColor.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace pilvoro;
+
+namespace {
+
+// Mean absolute difference per channel between a region of a screen grab and a picture.
+double difference(const QImage& shown, const QImage& expected)
+{
+    const QImage a = shown.convertToFormat(QImage::Format_RGB888);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB888);
+    if (a.size() != b.size())
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* pa = a.constScanLine(y);
+        const uchar* pb = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 3; ++x)
+            sum += std::abs(pa[x] - pb[x]);
+    }
+    return sum / (a.width() * a.height() * 3.0);
+}
+
+QImage white(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+class PuzzleWindowTest : public QObject {
+    Q_OBJECT
+
+    RecordingAlert alert;
+    RecordingPause pause;
+    RecordingBrowser browser;
+    ScriptedRandom random;
+    QStringList errors;
+    std::unique_ptr<TForm3> splash;
+    std::unique_ptr<TForm1> puzzle;
+    std::unique_ptr<TForm2> wholePicture;
+
+    template <class T>
+    T& control(const char* name) const
+    {
+        auto* found = puzzle->findChild<T*>(QString::fromLatin1(name));
+        Q_ASSERT(found);
+        return *found;
+    }
+    PictureControl& cell(int k) const
+    {
+        return control<PictureControl>(QStringLiteral("Image%1").arg(k).toLatin1().constData());
+    }
+    QWidget& edit1() const { return control<KeyField>("Edit1"); }
+
+    // What the player sees: the window as last painted, not as it would paint now.
+    QImage screen() const
+    {
+        return puzzle->screen()->grabWindow(puzzle->winId()).toImage();
+    }
+    QImage shownCell(const QImage& shot, int k) const
+    {
+        const PictureControl& c = cell(k);
+        return shot.copy(QRect(c.mapTo(puzzle.get(), QPoint(0, 0)), c.size()));
+    }
+
+    // Each cell shows its tile's picture on the screen; the blank shows the board's white.
+    bool showsEveryTileInItsCell() const
+    {
+        const QImage shot = screen();
+        for (int k = 1; k <= 9; ++k) {
+            const int tile = puzzle->board().Cells[k];
+            const QImage expected =
+                tile == kBlankTile ? white(200, 150) : puzzle->tiles().TileSource(tile).image();
+            if (difference(shownCell(shot, k), expected) > 2.0)
+                return false;
+        }
+        return true;
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(puzzle->windowHandle(), k, modifiers);
+    }
+
+    // A new game whose board is the given arrangement: draws that place these tiles, through Restart.
+    void restartWith(const Board& arrangement)
+    {
+        // Cell 1 keeps its tile (r = 8) when it already holds the wanted one; otherwise t = r + 2.
+        const int first = arrangement.Cells[1];
+        random.script.push_back(first == puzzle->board().Cells[1] ? 8 : first - 2);
+        for (int k = 2; k <= 9; ++k)
+            random.script.push_back(arrangement.Cells[k] - 1);
+        control<QPushButton>("BitBtn2").click();
+        QCOMPARE(puzzle->board().text(), arrangement.text());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ErrorMessages::setSink([this](const QString& message) { errors << message; });
+        splash.reset(Form3 = Application::createForm<TForm3>());
+        puzzle.reset(Form1 = Application::createForm<TForm1>(TForm1::Services{alert, pause, browser, random}));
+        wholePicture.reset(Form2 = Application::createForm<TForm2>());
+        splash->Timer1.switchOff();
+
+        // The board must be shuffled, with the buttons in their playing states, before the first paint.
+        struct FirstPaint : QObject {
+            const ScriptedRandom* random;
+            int reseedsAtFirstPaint = -1;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && reseedsAtFirstPaint < 0)
+                    reseedsAtFirstPaint = random->reseeds;
+                return false;
+            }
+        } firstPaint;
+        firstPaint.random = &random;
+        for (int k = 1; k <= 9; ++k)
+            cell(k).installEventFilter(&firstPaint);
+        struct Seen {
+            bool button1, bitBtn2, bitBtn3;
+        } atShuffle{};
+        random.onReseed = [&] {
+            atShuffle = {control<QPushButton>("Button1").isEnabled(), control<QPushButton>("BitBtn2").isEnabled(),
+                         control<QPushButton>("BitBtn3").isEnabled()};
+        };
+
+        puzzle->showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(puzzle.get()));
+        QVERIFY(QTest::qWaitForWindowActive(puzzle.get()));
+        random.onReseed = nullptr;
+        for (int k = 1; k <= 9; ++k)
+            cell(k).removeEventFilter(&firstPaint);
+
+        QCOMPARE(firstPaint.reseedsAtFirstPaint, 1);
+        QVERIFY(!puzzle->board().CheckSolved());
+        QVERIFY(atShuffle.button1);
+        QVERIFY(!atShuffle.bitBtn2);
+        QVERIFY(!atShuffle.bitBtn3);
+    }
+
+    void init()
+    {
+        alert.sounds.clear();
+        pause.pauses.clear();
+        pause.whilePaused = nullptr;
+        browser.opened.clear();
+        errors.clear();
+    }
+
+    void cleanup()
+    {
+        wholePicture->hide();
+        puzzle->showForm();
+        QVERIFY(QTest::qWaitForWindowActive(puzzle.get()));
+        QVERIFY(errors.isEmpty());
+    }
+
+    void afterShuffle_buttonsAreInPlayingStateAndKeysGoToTheBoard()
+    {
+        restartWith(*Board::fromText("1,2,3,4,9,5,7,8,6"));
+        QVERIFY(!control<QPushButton>("Button1").isEnabled());
+        QVERIFY(control<QPushButton>("BitBtn2").isEnabled());
+        QVERIFY(control<QPushButton>("BitBtn3").isEnabled());
+        QCOMPARE(QApplication::focusWidget(), &edit1());
+        key(Qt::Key_Left);
+        QCOMPARE(puzzle->board().text(), QStringLiteral("1,2,3,4,8,5,7,9,6").toStdString());
+    }
+
+    void arrowKeys_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QList<unsigned>>("alerts");
+        const QString centre = QStringLiteral("1,2,3,4,9,5,7,8,6");
+        const QString corner = QStringLiteral("2,3,1,4,5,6,7,8,9");
+        QTest::newRow("left") << centre << int(Qt::Key_Left) << 0 << "1,2,3,4,8,5,7,9,6" << QList<unsigned>{};
+        QTest::newRow("up") << centre << int(Qt::Key_Up) << 0 << "1,2,3,4,5,9,7,8,6" << QList<unsigned>{};
+        QTest::newRow("right") << centre << int(Qt::Key_Right) << 0 << "1,9,3,4,2,5,7,8,6" << QList<unsigned>{};
+        QTest::newRow("down") << centre << int(Qt::Key_Down) << 0 << "1,2,3,9,4,5,7,8,6" << QList<unsigned>{};
+        QTest::newRow("shift+left") << centre << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "1,2,3,4,8,5,7,9,6"
+                                    << QList<unsigned>{};
+        QTest::newRow("ctrl+up") << centre << int(Qt::Key_Up) << int(Qt::ControlModifier) << "1,2,3,4,5,9,7,8,6"
+                                 << QList<unsigned>{};
+        QTest::newRow("letter") << centre << int(Qt::Key_A) << 0 << "1,2,3,4,9,5,7,8,6" << QList<unsigned>{};
+        QTest::newRow("percent is no arrow") << centre << int(Qt::Key_Percent) << int(Qt::ShiftModifier)
+                                             << "1,2,3,4,9,5,7,8,6" << QList<unsigned>{};
+        QTest::newRow("ampersand is no arrow") << centre << int(Qt::Key_Ampersand) << int(Qt::ShiftModifier)
+                                               << "1,2,3,4,9,5,7,8,6" << QList<unsigned>{};
+        QTest::newRow("left into the right edge") << corner << int(Qt::Key_Left) << 0 << "2,3,1,4,5,6,7,8,9"
+                                                  << QList<unsigned>{kImpossibleSlideAlert};
+        QTest::newRow("up from the bottom edge") << corner << int(Qt::Key_Up) << 0 << "2,3,1,4,5,6,7,8,9"
+                                                 << QList<unsigned>{kImpossibleSlideAlert};
+    }
+    void arrowKeys()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, after);
+        QFETCH(QList<unsigned>, alerts);
+        restartWith(*Board::fromText(before.toStdString()));
+        alert.sounds.clear();
+        this->key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QString::fromStdString(puzzle->board().text()), after);
+        QCOMPARE(QList<unsigned>(alert.sounds.begin(), alert.sounds.end()), alerts);
+        QVERIFY(pause.pauses.empty());
+        QTRY_VERIFY(showsEveryTileInItsCell());
+    }
+
+    void lettersNeverShowAndMoveNothing()
+    {
+        restartWith(*Board::fromText("1,2,3,4,9,5,7,8,6"));
+        const auto& field = control<KeyField>("Edit1");
+        alert.sounds.clear();
+        for (Qt::Key letter : {Qt::Key_H, Qt::Key_E, Qt::Key_L, Qt::Key_L, Qt::Key_O})
+            key(letter);
+        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,9,5,7,8,6"));
+        QVERIFY(alert.sounds.empty());
+        // The field is emptied on every key-down and lies under Restart, so nothing typed is ever seen.
+        QVERIFY(field.text().size() <= 1);
+        const auto& restart = control<QPushButton>("BitBtn2");
+        QVERIFY(restart.geometry().contains(field.geometry()));
+        QCOMPARE(puzzle->centralWidget()->childAt(field.geometry().center()), &restart);
+        const auto& start = control<QPushButton>("Button1");
+        QCOMPARE(puzzle->centralWidget()->childAt(start.geometry().center()), &control<QPushButton>("BitBtn3"));
+    }
+
+    void theWin_showsTheFinishedPictureBeforeThePause()
+    {
+        restartWith(*Board::fromText("1,2,3,4,5,6,7,9,8"));
+        bool paintedBeforePause = false;
+        bool disabledBeforePause = false;
+        pause.whilePaused = [&] {
+            const QImage shot = screen();
+            paintedBeforePause = difference(shownCell(shot, 8), puzzle->tiles().TileSource(8).image()) < 2.0
+                && difference(shownCell(shot, 9), puzzle->tiles().w09().image()) < 2.0;
+            disabledBeforePause = !edit1().isEnabled() && !control<QPushButton>("BitBtn3").isEnabled();
+        };
+        key(Qt::Key_Up);
+        QCOMPARE(pause.pauses, std::vector<int>{1000});
+        QVERIFY(paintedBeforePause);
+        QVERIFY(disabledBeforePause);
+        QVERIFY(cell(9).picture().sharesStreamWith(puzzle->tiles().w09()));
+        QVERIFY(control<QPushButton>("BitBtn2").isEnabled());
+
+        // No key reaches the board now, and Space does not land on Restart.
+        const int reseeds = random.reseeds;
+        key(Qt::Key_Down);
+        key(Qt::Key_Space);
+        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
+        QCOMPARE(random.reseeds, reseeds);
+        QCOMPARE(pause.pauses.size(), std::size_t(1));
+    }
+
+    void restart_afterAWin_playsAgain()
+    {
+        restartWith(*Board::fromText("1,2,3,4,5,6,7,9,8"));
+        key(Qt::Key_Up);
+        QVERIFY(puzzle->board().CheckSolved());
+        alert.sounds.clear();
+
+        bool fieldEnabledAtShuffle = false;
+        random.onReseed = [&] { fieldEnabledAtShuffle = edit1().isEnabled(); };
+        restartWith(*Board::fromText("1,2,3,4,5,6,9,7,8"));
+        random.onReseed = nullptr;
+        QVERIFY(fieldEnabledAtShuffle);
+        QCOMPARE(alert.sounds, std::vector<unsigned>{40000});
+        QVERIFY(edit1().isEnabled());
+        QVERIFY(control<QPushButton>("BitBtn3").isEnabled());
+        QCOMPARE(QApplication::focusWidget(), &edit1());
+        QTRY_VERIFY(showsEveryTileInItsCell());
+        key(Qt::Key_Up);
+        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,9,8"));
+    }
+
+    void wholePictureWindow_opensOnceAndGivesTheKeysBack()
+    {
+        restartWith(*Board::fromText("1,2,3,4,9,5,7,8,6"));
+        auto& button = control<QPushButton>("BitBtn3");
+        const int windows = QApplication::topLevelWidgets().size();
+        button.click();
+        QVERIFY(QTest::qWaitForWindowActive(wholePicture.get()));
+        QCOMPARE(puzzle->focusWidget(), &edit1());
+        puzzle->activateWindow();
+        button.click();
+        QVERIFY(QTest::qWaitForWindowActive(wholePicture.get()));
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+
+        wholePicture->close();
+        QVERIFY(!wholePicture->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(puzzle.get()));
+        key(Qt::Key_Left);
+        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,8,5,7,9,6"));
+    }
+
+    void wholePictureWindow_squeezesThePictureIntoATallWindow()
+    {
+        wholePicture->showForm();
+        wholePicture->resize(90, 300);
+        auto* image = wholePicture->findChild<PictureControl*>(QStringLiteral("Image1"));
+        QTRY_COMPARE(image->size(), wholePicture->centralWidget()->size());
+        QCOMPARE(image->geometry(), wholePicture->rect());
+        const QImage whole = image->picture().image();
+        const QImage shown = image->grab().toImage();
+        // Nothing cropped: all four corners of the picture are in the window's corners.
+        for (auto [shownAt, pictureAt] : {std::pair{QPoint(2, 2), QPoint(5, 5)},
+                                          {QPoint(87, 2), QPoint(594, 5)},
+                                          {QPoint(2, 297), QPoint(5, 444)},
+                                          {QPoint(87, 297), QPoint(594, 444)}}) {
+            const QColor a = shown.pixelColor(shownAt);
+            const QColor b = whole.pixelColor(pictureAt);
+            QVERIFY2(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60,
+                     qPrintable(QStringLiteral("corner %1,%2").arg(shownAt.x()).arg(shownAt.y())));
+        }
+    }
+
+    void hoverColours_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QColor>("label5");
+        QTest::addColumn<QColor>("label6");
+        QTest::addColumn<QColor>("bitBtn2");
+        QTest::addColumn<QColor>("bitBtn3");
+        const QColor maroon(128, 0, 0), red(255, 0, 0), yellow(255, 255, 0), black(0, 0, 0);
+        // Each row starts from every control at its background colour; "press" holds a button down.
+        QTest::newRow("over restart") << QStringList{"move BitBtn2"} << maroon << maroon << red << black;
+        QTest::newRow("over whole picture") << QStringList{"move BitBtn3"} << maroon << maroon << black << red;
+        QTest::newRow("restart, background, whole picture")
+            << QStringList{"move BitBtn2", "move centralwidget", "move BitBtn3"} << maroon << maroon << black << red;
+        QTest::newRow("restart then background") << QStringList{"move BitBtn2", "move centralwidget"} << maroon
+                                                 << maroon << black << black;
+        QTest::newRow("press restart") << QStringList{"move BitBtn2", "press BitBtn2"} << maroon << maroon << yellow
+                                       << black;
+        QTest::newRow("press whole picture") << QStringList{"move BitBtn3", "press BitBtn3"} << maroon << maroon
+                                             << black << yellow;
+        QTest::newRow("over label5") << QStringList{"move BitBtn2", "move Label5"} << red << maroon << red << black;
+        QTest::newRow("over label6") << QStringList{"move Label6"} << maroon << red << black << black;
+        QTest::newRow("press label5") << QStringList{"move Label5", "press Label5"} << yellow << maroon << black
+                                      << black;
+        QTest::newRow("press label6") << QStringList{"press Label6"} << maroon << yellow << black << black;
+        QTest::newRow("cells change nothing") << QStringList{"move Label5", "move Image5", "move Image9"} << red
+                                              << maroon << black << black;
+        QTest::newRow("splitter changes nothing") << QStringList{"move BitBtn3", "move Splitter1"} << maroon << maroon
+                                                  << black << red;
+        QTest::newRow("panel edge is background") << QStringList{"move Label6", "move Panel1"} << maroon << maroon
+                                                  << black << black;
+    }
+    void hoverColours()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QColor, label5);
+        QFETCH(QColor, label6);
+        QFETCH(QColor, bitBtn2);
+        QFETCH(QColor, bitBtn3);
+        // Start with the pointer over a cell, where it changes nothing, and every colour at its default.
+        QTest::mouseMove(&cell(1));
+        puzzle->FormMouseMove();
+        QWidget* pressed = nullptr;
+        for (const QString& action : actions) {
+            const QStringList words = action.split(' ');
+            auto& target = control<QWidget>(words[1].toLatin1().constData());
+            // Background points: the face right of the board, and the panel's one-pixel strip along its
+            // right and bottom edges, which no cell covers.
+            const QPoint at = words[1] == "centralwidget" ? QPoint(700, 150)
+                : words[1] == "Panel1"                    ? QPoint(600, 225)
+                                                          : target.rect().center();
+            if (words[0] == "move") {
+                QTest::mouseMove(&target, at);
+            } else {
+                QTest::mousePress(&target, Qt::LeftButton, Qt::NoModifier, at);
+                pressed = &target;
+            }
+        }
+        QCOMPARE(textColor(control<QWidget>("Label5")), label5);
+        QCOMPARE(textColor(control<QWidget>("Label6")), label6);
+        QCOMPARE(textColor(control<QWidget>("BitBtn2")), bitBtn2);
+        QCOMPARE(textColor(control<QWidget>("BitBtn3")), bitBtn3);
+        // Let go away from the control, so that the press does not become a click.
+        if (pressed)
+            QTest::mouseRelease(pressed, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    }
+
+    void linkLabels_openTheirOwnCaption_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Label5") << "Label5";
+        QTest::newRow("Label6") << "Label6";
+    }
+    void linkLabels_openTheirOwnCaption()
+    {
+        QFETCH(QString, label);
+        auto& link = control<LinkLabel>(label.toLatin1().constData());
+        QTest::mouseClick(&link, Qt::LeftButton, Qt::NoModifier, link.rect().center());
+        QCOMPARE(browser.opened, QStringList{link.text()});
+        QVERIFY(link.text().startsWith("https://"));
+        QCOMPARE(textColor(link), QColor(255, 255, 0));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    PuzzleWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_puzzle_window.moc"

@@ -1,0 +1,156 @@
+// The puzzle window: the board, Restart, the whole-picture button, the menu and the two link labels.
+#include "Unit1.h"
+
+#include "CodeClick.h"
+#include "TextColor.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "ui_Unit1.h"
+
+namespace pilvoro {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+// The restart alert's value; the desktop plays its default sound for it.
+constexpr unsigned kRestartAlert = 40000;
+constexpr int kWinPauseMs = 1000;
+
+const QColor kMaroon(128, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kBlack(0, 0, 0);
+}  // namespace
+
+namespace {
+std::unique_ptr<Ui::TForm1> buildUi(QMainWindow* form)
+{
+    auto ui = std::make_unique<Ui::TForm1>();
+    ui->setupUi(form);
+    return ui;
+}
+
+TilePictures tilePicturesOf(const Ui::TForm1& ui)
+{
+    return TilePictures({ui.w01->picture(), ui.w02->picture(), ui.w03->picture(), ui.w04->picture(),
+                         ui.w05->picture(), ui.w06->picture(), ui.w07->picture(), ui.w08->picture(),
+                         ui.w09->picture()},
+                        ui.Image10->picture());
+}
+}  // namespace
+
+TForm1::TForm1(Services services, QWidget* parent)
+    : Form(parent),
+      ui_(buildUi(this)),
+      services_(services),
+      tiles_(tilePicturesOf(*ui_)),
+      cells_{ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5,
+             ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9}
+{
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormShow()
+{
+    ui_->Button1->setEnabled(true);
+    ui_->BitBtn2->setEnabled(false);
+    ui_->BitBtn3->setEnabled(false);
+    clickInCode(*ui_->Button1);
+}
+
+void TForm1::FormClose() { Form3->close(); }
+
+void TForm1::Button1Click()
+{
+    const ShuffleResult result = Shuffle(board_, services_.random);
+    if (result.cell1Redrawn)
+        cell(1).setPicture(tiles_.TileSource(board_.Cells[1]));
+    for (int k = 2; k <= kCellCount; ++k)
+        cell(k).setPicture(tiles_.TileSource(board_.Cells[k]));
+    ui_->Button1->setEnabled(result.controls.startButtonEnabled);
+    ui_->BitBtn2->setEnabled(result.controls.restartEnabled);
+    ui_->BitBtn3->setEnabled(result.controls.wholePictureEnabled);
+    if (result.controls.focusToKeyField)
+        ui_->Edit1->setFocus();
+}
+
+void TForm1::BitBtn2Click()
+{
+    services_.alert.sound(kRestartAlert);
+    ui_->Edit1->setEnabled(true);
+    clickInCode(*ui_->Button1);
+}
+
+void TForm1::BitBtn3Click()
+{
+    ui_->Edit1->setFocus();
+    Form2->showForm();
+}
+
+void TForm1::Edit1KeyDown(quint16 key)
+{
+    const KeyResult result = board_.ApplyKey(key);
+    switch (result.kind) {
+    case KeyResult::Kind::Alert:
+        services_.alert.sound(kImpossibleSlideAlert);
+        break;
+    case KeyResult::Kind::Slid:
+        cell(result.into).setPicture(cell(result.from).picture());
+        cell(result.from).setPicture(ui_->Image10->picture());
+        break;
+    case KeyResult::Kind::Nothing:
+        break;
+    }
+    ui_->Edit1->setText(QString());
+    CheckSolved();
+}
+
+void TForm1::CheckSolved()
+{
+    if (!board_.CheckSolved())
+        return;
+    cell(9).setPicture(tiles_.w09());
+    // Disabling the focused field would hand the focus to Restart, where Space would click it.
+    ui_->Edit1->clearFocus();
+    ui_->Edit1->setEnabled(false);
+    ui_->BitBtn3->setEnabled(false);
+    // The pause holds the window's thread: paint the finished picture first, so that it is what shows.
+    repaint();
+    services_.pause.pause(kWinPauseMs);
+}
+
+void TForm1::About1Click() { Form3->showForm(); }
+
+void TForm1::Close1Click() { Form3->close(); }
+
+void TForm1::FormMouseMove()
+{
+    setTextColor(*ui_->Label5, kMaroon);
+    setTextColor(*ui_->Label6, kMaroon);
+    setTextColor(*ui_->BitBtn2, kBlack);
+    setTextColor(*ui_->BitBtn3, kBlack);
+}
+
+void TForm1::BitBtn2MouseMove()
+{
+    setTextColor(*ui_->BitBtn2, kRed);
+    setTextColor(*ui_->BitBtn3, kBlack);
+}
+
+void TForm1::BitBtn3MouseMove()
+{
+    setTextColor(*ui_->BitBtn2, kBlack);
+    setTextColor(*ui_->BitBtn3, kRed);
+}
+
+void TForm1::BitBtn2MouseDown() { setTextColor(*ui_->BitBtn2, kYellow); }
+void TForm1::BitBtn3MouseDown() { setTextColor(*ui_->BitBtn3, kYellow); }
+void TForm1::Label5MouseMove() { setTextColor(*ui_->Label5, kRed); }
+void TForm1::Label6MouseMove() { setTextColor(*ui_->Label6, kRed); }
+void TForm1::Label5MouseDown() { setTextColor(*ui_->Label5, kYellow); }
+void TForm1::Label6MouseDown() { setTextColor(*ui_->Label6, kYellow); }
+void TForm1::Label5Click() { services_.browser.open(ui_->Label5->text()); }
+void TForm1::Label6Click() { services_.browser.open(ui_->Label6->text()); }
+
+}  // namespace pilvoro
