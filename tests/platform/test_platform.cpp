@@ -125,7 +125,10 @@ private slots:
         // The main form ends the program even while it is hidden.
         QVERIFY(!main->isVisible());
         QTimer::singleShot(0, main, [main] { main->close(); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(3); });
+        // Whatever else happens, the loop must not run for ever.
+        QTimer limit;
+        limit.callOnTimeout([] { QCoreApplication::exit(1); });
+        limit.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(main->closes, 1);
         delete main;

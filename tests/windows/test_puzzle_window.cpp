@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -417,6 +418,72 @@ private slots:
         QCOMPARE(browser.opened, QStringList{link.text()});
         QVERIFY(link.text().startsWith("https://"));
         QCOMPARE(textColor(link), QColor(255, 255, 0));
+    }
+
+    void about_showsTheSplashForFourTicksThenReturnsToTheSameBoard()
+    {
+        const std::string board = puzzle->board().text();
+        const int reseeds = random.reseeds;
+        QWidget* const focused = puzzle->focusWidget();
+        puzzle->About1Click();
+        QVERIFY(splash->isVisible());
+        QCOMPARE(splash->SplashTicks, 0);
+        QVERIFY(splash->Timer1.isActive());
+        for (int tick = 1; tick <= 3; ++tick)
+            splash->Timer1Timer();
+        QVERIFY(splash->isVisible());
+        // About again while the splash is up only brings it to the front: the count goes on.
+        puzzle->About1Click();
+        QCOMPARE(splash->SplashTicks, 3);
+        splash->Timer1Timer();
+        QVERIFY(!splash->isVisible());
+        QVERIFY(!splash->Timer1.isActive());
+        QVERIFY(QTest::qWaitForWindowActive(puzzle.get()));
+        QCOMPARE(puzzle->board().text(), board);
+        QCOMPARE(random.reseeds, reseeds);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    void splash_switchingOnItsRunningTimerKeepsTheInterval()
+    {
+        splash->Timer1.switchOn();
+        QTest::qWait(200);
+        const int remaining = splash->Timer1.remainingTime();
+        splash->showForm();
+        QVERIFY(splash->Timer1.remainingTime() <= remaining);
+        QCOMPARE(splash->SplashTicks, 0);
+        splash->hide();
+        splash->Timer1.switchOff();
+    }
+
+    void endingThePuzzle_endsTheProgramWithStatus0_data()
+    {
+        QTest::addColumn<bool>("byCloseCommand");
+        QTest::addColumn<bool>("wholePictureOpen");
+        QTest::newRow("Close") << true << false;
+        QTest::newRow("Close with the whole picture open") << true << true;
+        QTest::newRow("closing the puzzle window") << false << false;
+    }
+    void endingThePuzzle_endsTheProgramWithStatus0()
+    {
+        QFETCH(bool, byCloseCommand);
+        QFETCH(bool, wholePictureOpen);
+        if (wholePictureOpen)
+            wholePicture->showForm();
+        // A window that has been closed has given up its native window, and only a window that has one
+        // receives a close; in the program the splash is closed once, at the end.
+        splash->winId();
+        QTimer::singleShot(0, puzzle.get(), [&] {
+            if (byCloseCommand)
+                puzzle->Close1Click();
+            else
+                puzzle->close();
+        });
+        // Whatever else happens, the loop must not run for ever.
+        QTimer limit;
+        limit.callOnTimeout([] { QCoreApplication::exit(1); });
+        limit.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 };
 
