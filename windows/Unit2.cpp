@@ -12,7 +12,8 @@ TForm2::TForm2(QWidget* parent) : Form(parent), ui_(std::make_unique<Ui::TForm2>
 {
     ui_->setupUi(this);
     // A close box and the system menu, no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
 }
 
 TForm2::~TForm2() = default;

@@ -153,6 +153,10 @@ closing_picture_window_gives_keys_back() {
   # The whole-picture button's centre, in the window's client coordinates.
   click_in_puzzle $((640 + 68)) $((menu_height + 384 + 36))
   poll 3 picture_window_shown || return 1
+  # It asks the window manager for no minimise or maximise function.
+  local functions
+  functions=$(xprop -id "$(picture_window)" _MOTIF_WM_HINTS | awk -F', ' '{print $2}')
+  (( (functions & 0x18) == 0 )) || return 1
   xdotool windowactivate --sync "$(picture_window)"
   xdotool key alt+F4
   poll 3 picture_window_hidden || return 1
