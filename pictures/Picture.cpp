@@ -1,0 +1,167 @@
+// The libjpeg decoder and the shared, lazily decoded picture.
+#include "Picture.h"
+
+#include <QResource>
+
+#include <csetjmp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <cstdio>  // jpeglib.h uses FILE and size_t without including their headers
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace pilvoro {
+
+namespace {
+
+// Our largest picture is 640x480; a header claiming more than this is refused before anything is
+// allocated for it.
+constexpr JDIMENSION maxSide = 4096;
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+// libjpeg's own error_exit ends the process; we jump back to the step that called libjpeg instead.
+[[noreturn]] void jumpOut(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+// A warning (level -1) means the picture is damaged, e.g. cut short and padded with grey.
+void failOnWarning(j_common_ptr cinfo, int level)
+{
+    if (level < 0)
+        jumpOut(cinfo);
+}
+
+// One decompressor; destroying it frees whatever libjpeg allocated, however far decoding got.
+struct Decompressor {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+
+    Decompressor()
+    {
+        cinfo.err = jpeg_std_error(&err.pub);
+        err.pub.error_exit = jumpOut;
+        err.pub.emit_message = failOnWarning;
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&cinfo); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+};
+
+// The two steps that call libjpeg each set their own jump point and hold no C++ object that a jump
+// would skip; they return false when libjpeg gave up, with the reason in err.pub.msg_code.
+
+bool readHeaderAndStart(Decompressor& d, const unsigned char* data, std::size_t size)
+{
+    if (setjmp(d.err.jump))
+        return false;
+    jpeg_create_decompress(&d.cinfo);
+    jpeg_mem_src(&d.cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&d.cinfo, TRUE);
+    if (d.cinfo.image_width > maxSide || d.cinfo.image_height > maxSide)
+        ERREXIT1(&d.cinfo, JERR_IMAGE_TOO_BIG, maxSide);
+    d.cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&d.cinfo);
+    return true;
+}
+
+bool readScanlines(Decompressor& d, JSAMPARRAY rows)
+{
+    if (setjmp(d.err.jump))
+        return false;
+    while (d.cinfo.output_scanline < d.cinfo.output_height) {
+        const JDIMENSION next = d.cinfo.output_scanline;
+        jpeg_read_scanlines(&d.cinfo, rows + next, d.cinfo.output_height - next);
+    }
+    jpeg_finish_decompress(&d.cinfo);
+    return true;
+}
+
+}  // namespace
+
+JpegError::JpegError(int messageNumber)
+    : std::runtime_error("JPEG error #" + std::to_string(messageNumber)), messageNumber_(messageNumber)
+{
+}
+
+QImage decodeJpeg(const unsigned char* data, std::size_t size)
+{
+    Decompressor d;
+    if (!readHeaderAndStart(d, data, size))
+        throw JpegError(d.err.pub.msg_code);
+
+    QImage image(static_cast<int>(d.cinfo.output_width), static_cast<int>(d.cinfo.output_height),
+                 QImage::Format_RGB888);
+    if (image.isNull())
+        throw JpegError(JERR_OUT_OF_MEMORY);
+    // libjpeg writes straight into the image's scanlines, as many per call as it can give.
+    std::vector<JSAMPROW> rows(d.cinfo.output_height);
+    for (int y = 0; y < image.height(); ++y)
+        rows[y] = image.scanLine(y);
+    if (!readScanlines(d, rows.data()))
+        throw JpegError(d.err.pub.msg_code);
+    return image;
+}
+
+struct Picture::Data {
+    QByteArray stream;
+    QImage image;
+    std::optional<JpegError> failure;
+};
+
+Picture Picture::fromJpeg(QByteArray stream)
+{
+    Picture picture;
+    picture.data_ = std::make_shared<Data>(Data{std::move(stream), {}, {}});
+    return picture;
+}
+
+Picture Picture::fromResource(const QString& path)
+{
+    const QResource resource(path);
+    // Not a copy for a resource stored uncompressed: the bytes stay where they lie in the program.
+    // A folder has no data.
+    QByteArray stream = resource.uncompressedData();
+    if (!resource.isValid() || stream.isNull())
+        throw std::invalid_argument("no picture resource " + path.toStdString());
+    return fromJpeg(std::move(stream));
+}
+
+bool Picture::isDecoded() const
+{
+    return data_ && !data_->image.isNull();
+}
+
+const QImage& Picture::image() const
+{
+    static const QImage none;
+    if (!data_)
+        return none;
+    Data& d = *data_;
+    if (d.failure)
+        throw *d.failure;
+    if (d.image.isNull()) {
+        try {
+            d.image = decodeJpeg(reinterpret_cast<const unsigned char*>(d.stream.constData()),
+                                 static_cast<std::size_t>(d.stream.size()));
+        } catch (const JpegError& e) {
+            d.failure = e;
+            throw;
+        }
+    }
+    return d.image;
+}
+
+const QByteArray& Picture::stream() const
+{
+    static const QByteArray none;
+    return data_ ? data_->stream : none;
+}
+
+}  // namespace pilvoro
