@@ -485,6 +485,27 @@ private slots:
         limit.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
     }
+
+    void captionsAreInTheKaiFace_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("start") << "Button1" << QStringLiteral("開始") << 19;
+        QTest::newRow("restart") << "BitBtn2" << QStringLiteral("重新開始") << 27;
+        QTest::newRow("whole picture") << "BitBtn3" << QStringLiteral("原來圖片") << 27;
+    }
+    void captionsAreInTheKaiFace()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(int, pixels);
+        const auto& control = this->control<QPushButton>(button.toLatin1().constData());
+        QCOMPARE(control.text(), caption);
+        const QFontInfo face(control.font());
+        QCOMPARE(face.family(), QStringLiteral("AR PL UKai TW"));
+        QCOMPARE(face.pixelSize(), pixels);
+    }
 };
 
 int main(int argc, char** argv)

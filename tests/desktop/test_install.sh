@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the built program into a scratch folder and checks what the desktop reads of it.
+# Usage: test_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR=$root cmake --install "$build" --prefix /usr > /dev/null
+
+test -x "$root/usr/bin/pilvoro"
+desktop-file-validate "$root/usr/share/applications/pilvoro.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.pilvoro.Pilvoro.metainfo.xml"
+for size in 16 32 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/pilvoro.png"
+  identify -format '%w %h\n' "$icon" | grep -qx "$size $size"
+done
+# The window manager matches windows to the desktop file by their class.
+grep -qx 'StartupWMClass=Pilvoro' "$root/usr/share/applications/pilvoro.desktop"
+echo "installed files are valid"
