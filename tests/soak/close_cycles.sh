@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Starts the built program on a real X server with a window manager and ends it with "Close", many times.
+# Usage: close_cycles.sh PROGRAM CYCLES
+set -euo pipefail
+program=$1
+cycles=$2
+work=$(mktemp -d)
+pids=()
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 5> "$work/display"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox > "$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+now() { date +%s%3N; }
+
+# The puzzle window is the wide one of the two that carry the program's caption.
+puzzle() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Pilvoro$' 2>/dev/null); do
+    [ "$(xwininfo -id "$id" | awk '/Width:/ {print $2}')" -gt 600 ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# Clicks "Close", the menu bar's second command, once the puzzle window is up; prints how long each part took.
+cycle() {
+  local start shown id info x y menu status app
+  start=$(now)
+  "$program" > "$work/out.log" 2>&1 &
+  app=$!
+  until id=$(puzzle); do
+    kill -0 "$app" 2>/dev/null || { wait "$app" || true; echo "program ended before its window showed"; return 1; }
+    [ $(( $(now) - start )) -gt 15000 ] && { kill "$app"; echo "no puzzle window after 15 s"; return 1; }
+    sleep 0.02
+  done
+  shown=$(now)
+  info=$(xwininfo -id "$id")
+  x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$info")
+  y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$info")
+  # The controls' client area is 546 high; the menu bar lies above it.
+  menu=$(( $(awk '/Height:/ {print $2}' <<< "$info") - 546 ))
+  xdotool mousemove $((x + 70)) $((y + menu / 2)) click 1
+  for _ in $(seq 250); do kill -0 "$app" 2>/dev/null || break; sleep 0.02; done
+  if kill -0 "$app" 2>/dev/null; then
+    kill "$app"
+    echo "still running 5 s after Close"
+    return 1
+  fi
+  status=0
+  wait "$app" || status=$?
+  [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/out.log"; return 1; }
+  echo "$((shown - start)) $(( $(now) - shown ))"
+}
+
+passed=0
+failed=0
+shown_total=0
+exit_total=0
+for n in $(seq "$cycles"); do
+  if result=$(cycle); then
+    passed=$((passed + 1))
+    shown_total=$((shown_total + ${result%% *}))
+    exit_total=$((exit_total + ${result##* }))
+  else
+    failed=$((failed + 1))
+    echo "cycle $n: $result"
+  fi
+done
+if [ "$passed" -gt 0 ]; then
+  echo "close cycles: puzzle window up $((shown_total / passed)) ms after start on average (the splash's four" \
+    "ticks), program ended $((exit_total / passed)) ms after the click"
+fi
+echo "close cycles: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
