@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Time from start to first window, and memory 5 s after start, of pilvoro beside gnome-taquin and sgt-fifteen.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+runs=9
+sample_seconds=5
+
+"$top/tools/install-packages" <(printf '%s\n' gnome-taquin sgt-puzzles xvfb xauth openbox dbus libx11-dev)
+cmake -S "$top" -B "$top/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$top/build-bench" --target pilvoro windowwatch > /dev/null
+watch=$top/build-bench/bench/startup/windowwatch
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One X server, window manager and session bus for all three, and the same empty home and settings.
+exec 5> "$work/display"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox > "$work/openbox.log" 2>&1 &
+pids+=($!)
+exec 6> "$work/bus"
+dbus-daemon --session --nofork --print-address=6 > /dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.05; done
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+mkdir -m 700 "$work/home" "$work/runtime"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
+sleep 0.5
+
+names=(pilvoro gnome-taquin sgt-fifteen)
+declare -A command=(
+  [pilvoro]="$top/build-bench/app/pilvoro"
+  [gnome-taquin]="/usr/games/gnome-taquin --fifteen --size=3"
+  [sgt-fifteen]="/usr/games/sgt-fifteen 3x3"
+)
+# Values per program and field, space-separated, one per run.
+declare -A values
+fields=(map_ms rss_kb hwm_kb anon_kb file_kb pss_kb)
+
+measure() {
+  local line field
+  # shellcheck disable=SC2086  # the command is a program and its arguments
+  line=$("$watch" "$sample_seconds" ${command[$1]} 2> /dev/null)
+  for field in "${fields[@]}"; do
+    values[$1,$field]+=" $(sed -n "s/.*\b$field=\([^ ]*\).*/\1/p" <<< "$line")"
+  done
+  # Let the window manager and the X server forget the last one before the next starts.
+  sleep 0.5
+}
+
+median() { tr ' ' '\n' <<< "$1" | grep -E '^[0-9.]+$' | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One run of each first, unrecorded, so that every program starts from a warm file cache.
+for name in "${names[@]}"; do "$watch" "$sample_seconds" ${command[$name]} > /dev/null 2>&1; done
+for ((run = 1; run <= runs; run++)); do
+  echo "run $run of $runs" >&2
+  for name in "${names[@]}"; do measure "$name"; done
+done
+
+echo
+echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores; $(uname -sr)"
+echo "Xvfb 1280x1024x24 + openbox, one session bus; $runs runs each, alternating; medians; memory ${sample_seconds} s after exec"
+echo
+printf '%-13s %9s %9s %9s %9s %9s %9s\n' program "window ms" "RSS kB" "HWM kB" "anon kB" "file kB" "PSS kB"
+declare -A med
+for name in "${names[@]}"; do
+  for field in "${fields[@]}"; do med[$name,$field]=$(median "${values[$name,$field]}"); done
+  printf '%-13s %9.1f %9d %9d %9d %9d %9d\n' "$name" "${med[$name,map_ms]}" "${med[$name,rss_kb]}" \
+    "${med[$name,hwm_kb]}" "${med[$name,anon_kb]}" "${med[$name,file_kb]}" "${med[$name,pss_kb]}"
+done
+echo
+echo "every run (window ms / RSS kB):"
+for name in "${names[@]}"; do
+  printf '  %-13s %s /%s\n' "$name" "${values[$name,map_ms]}" "${values[$name,rss_kb]}"
+done
+echo
+printf '%-26s %9s %9s %9s   %s\n' "ratio pilvoro / other" "window" "RSS" "PSS" goal
+for other in sgt-fifteen gnome-taquin; do
+  goal="window <= 1.0, RSS <= 1.3"
+  [ "$other" = gnome-taquin ] && goal="RSS <= 0.6"
+  awk -v n="$other" -v t1="${med[pilvoro,map_ms]}" -v t2="${med[$other,map_ms]}" \
+      -v r1="${med[pilvoro,rss_kb]}" -v r2="${med[$other,rss_kb]}" \
+      -v p1="${med[pilvoro,pss_kb]}" -v p2="${med[$other,pss_kb]}" -v goal="$goal" \
+      'BEGIN { printf "%-26s %9.2f %9.2f %9.2f   %s\n", "vs " n, t1 / t2, r1 / r2, p1 / p2, goal }'
+done
