@@ -17,6 +17,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setQuitOnLastWindowClosed(false);
     // The captions ask for a Kai face by its traditional name.
     QFont::insertSubstitution(QStringLiteral("標楷體"), QStringLiteral("AR PL UKai TW"));
+    // Text is drawn unhinted. The Kai face has no hints of its own, and hinting it automatically reads
+    // dozens of sample glyphs from all over its 17 MB file: 3 MB of memory for eight characters.
+    QFont unhinted = font();
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    setFont(unhinted);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
