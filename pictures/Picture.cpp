@@ -158,6 +158,12 @@ const QImage& Picture::image() const
     return d.image;
 }
 
+void Picture::releaseImage() const
+{
+    if (data_)
+        data_->image = QImage();
+}
+
 const QByteArray& Picture::stream() const
 {
     static const QByteArray none;

@@ -37,6 +37,9 @@ public:
     bool isDecoded() const;
     // Decodes on the first call; a stream that fails throws the same JpegError on every call.
     const QImage& image() const;
+    // Frees the decoded image for every copy; the next image() decodes the stream again. A stream that
+    // failed keeps its error.
+    void releaseImage() const;
     const QByteArray& stream() const;
 
     // Same stream held (copies of one picture).

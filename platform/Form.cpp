@@ -2,9 +2,11 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "PictureControl.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -30,6 +32,26 @@ void Form::showEvent(QShowEvent* event)
         move(screen()->availableGeometry().center() - rect().center());
     }
     FormShow();
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    // A minimised form comes back as it was.
+    if (event->spontaneous())
+        return;
+    // A hidden form holds no pixels: its window's buffer and its decoded pictures are made again when it is
+    // next shown. The window is still in use during its own hide, so this waits for the loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                return;
+            destroy();
+            for (const PictureControl* control : findChildren<PictureControl*>())
+                control->picture().releaseImage();
+        },
+        Qt::QueuedConnection);
 }
 
 void Form::closeEvent(QCloseEvent* event)

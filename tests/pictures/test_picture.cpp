@@ -51,6 +51,8 @@ private slots:
     void givingACopyAnotherPictureLeavesTheOriginal();
     void decodedAtMostOnce_data();
     void decodedAtMostOnce();
+    void releasedImageIsDecodedAgain_data();
+    void releasedImageIsDecodedAgain();
     void resourceStreamIsNotCopied();
     void missingResourceFails();
     void tileSource_data();
@@ -126,6 +128,34 @@ void TestPicture::decodedAtMostOnce()
     const auto [laterError, laterImage] = outcome(picture);
     QCOMPARE(laterError, error);
     QCOMPARE(laterImage, firstImage);
+}
+
+void TestPicture::releasedImageIsDecodedAgain_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("error");
+    const QByteArray good = resourceBytes(tilePath(1));
+    QByteArray bad = good;
+    bad[0] = 0;
+    QTest::newRow("a decoded picture draws the same image again") << good << 0;
+    QTest::newRow("a failed picture keeps its error") << bad << int(JERR_NO_SOI);
+}
+
+void TestPicture::releasedImageIsDecodedAgain()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(int, error);
+    const Picture picture = Picture::fromJpeg(stream);
+    const Picture copy = picture;
+    const auto [firstError, firstImage] = outcome(picture);
+
+    // Released through one copy, gone for every holder.
+    copy.releaseImage();
+    QVERIFY(!picture.isDecoded());
+    const auto [laterError, laterImage] = outcome(picture);
+    QCOMPARE(laterError, error);
+    QCOMPARE(laterImage, firstImage);
+    QCOMPARE(copy.isDecoded(), error == 0);
 }
 
 void TestPicture::resourceStreamIsNotCopied()

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +112,27 @@ private slots:
         const QPoint screenCentre = form.screen()->availableGeometry().center();
         // The frame's size is not known before the first show; it may shift the centre by its width.
         QVERIFY((form.frameGeometry().center() - screenCentre).manhattanLength() <= 10);
+    }
+
+    void hiddenForm_givesBackItsPixels_andDrawsThemAgainWhenShown()
+    {
+        RecordingForm form;
+        auto* control = new PictureControl;
+        control->setPicture(flatPicture(Qt::red));
+        form.setCentralWidget(control);
+        form.resize(40, 30);
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(control->picture().isDecoded());
+
+        form.hide();
+        QTRY_VERIFY(!control->picture().isDecoded());
+        QVERIFY(!form.windowHandle());
+
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.shows, 2);
+        QTRY_VERIFY(near(form.screen()->grabWindow(form.winId()).toImage().pixelColor(20, 15), Qt::red));
     }
 
     void close_hidesAnOrdinaryForm_andEndsTheLoopForTheMainForm()
