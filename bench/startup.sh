@@ -10,32 +10,11 @@ cmake -S "$top" -B "$top/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev
 cmake --build "$top/build-bench" --target pilvoro windowwatch > /dev/null
 watch=$top/build-bench/bench/startup/windowwatch
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # One X server, window manager and session bus for all three, and the same empty home and settings.
-exec 5> "$work/display"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-exec 6> "$work/bus"
-dbus-daemon --session --nofork --print-address=6 > /dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.05; done
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-mkdir -m 700 "$work/home" "$work/runtime"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
-sleep 0.5
+source "$top/bench/xsession.sh"
 
 names=(pilvoro gnome-taquin sgt-fifteen)
+# Each on a 3×3 board.
 declare -A command=(
   [pilvoro]="$top/build-bench/app/pilvoro"
   [gnome-taquin]="/usr/games/gnome-taquin --fifteen --size=3"
@@ -56,23 +35,28 @@ measure() {
   sleep 0.5
 }
 
-median() { tr ' ' '\n' <<< "$1" | grep -E '^[0-9.]+$' | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
 # One run of each first, unrecorded, so that every program starts from a warm file cache.
-for name in "${names[@]}"; do "$watch" "$sample_seconds" ${command[$name]} > /dev/null 2>&1; done
+for name in "${names[@]}"; do
+  # shellcheck disable=SC2086
+  "$watch" "$sample_seconds" ${command[$name]} > /dev/null 2>&1
+done
 for ((run = 1; run <= runs; run++)); do
   echo "run $run of $runs" >&2
   for name in "${names[@]}"; do measure "$name"; done
 done
 
 echo
-echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores; $(uname -sr)"
+machine_line
 echo "Xvfb 1280x1024x24 + openbox, one session bus; $runs runs each, alternating; medians; memory ${sample_seconds} s after exec"
 echo
 printf '%-13s %9s %9s %9s %9s %9s %9s\n' program "window ms" "RSS kB" "HWM kB" "anon kB" "file kB" "PSS kB"
 declare -A med
 for name in "${names[@]}"; do
-  for field in "${fields[@]}"; do med[$name,$field]=$(median "${values[$name,$field]}"); done
+  for field in "${fields[@]}"; do
+    # A run whose window never showed counts in no median (it is listed below as "none").
+    # shellcheck disable=SC2046
+    med[$name,$field]=$(median $(tr ' ' '\n' <<< "${values[$name,$field]}" | grep -E '^[0-9.]+$'))
+  done
   printf '%-13s %9.1f %9d %9d %9d %9d %9d\n' "$name" "${med[$name,map_ms]}" "${med[$name,rss_kb]}" \
     "${med[$name,hwm_kb]}" "${med[$name,anon_kb]}" "${med[$name,file_kb]}" "${med[$name,pss_kb]}"
 done
