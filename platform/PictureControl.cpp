@@ -11,6 +11,8 @@ PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
 {
     // Moving over a picture is not moving over the window behind it.
     setAttribute(Qt::WA_NoMousePropagation);
+    // The control paints all of itself, so that a new picture repaints it alone, not the parent behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureControl::setPicture(const Picture& picture)
@@ -30,22 +32,30 @@ void PictureControl::setStretch(bool stretch)
 
 void PictureControl::paintEvent(QPaintEvent*)
 {
-    // The empty picture draws nothing, so the parent's background shows through.
-    if (picture_.isEmpty() || failed_)
-        return;
-    try {
-        const QImage& image = picture_.image();
-        QPainter painter(this);
-        if (stretch_) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(rect(), image);
-        } else {
-            painter.drawImage(0, 0, image);
+    const QImage* image = nullptr;
+    if (!picture_.isEmpty() && !failed_) {
+        try {
+            image = &picture_.image();
+        } catch (const JpegError& error) {
+            failed_ = true;
+            // Not from inside the paint: the message box runs an event loop of its own.
+            ErrorMessages::showLater(QString::fromUtf8(error.what()));
         }
-    } catch (const JpegError& error) {
-        failed_ = true;
-        // Not from inside the paint: the message box runs an event loop of its own.
-        ErrorMessages::showLater(QString::fromUtf8(error.what()));
+    }
+    QPainter painter(this);
+    // Where no picture is drawn (all of it for the empty picture) the parent's background colour shows.
+    const QRect covered = !image ? QRect() : stretch_ ? rect() : QRect(QPoint(0, 0), image->size());
+    if (!covered.contains(rect()))
+        painter.fillRect(rect(), palette().window().color());
+    if (!image)
+        return;
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), *image);
+    } else {
+        // Converted here to the screen's pixel format: left to the painter, the conversion of a tile is shared
+        // out to Qt's worker threads, and waking them costs more than converting 200×150 pixels.
+        painter.drawImage(0, 0, image->convertToFormat(QImage::Format_RGB32));
     }
 }
 
