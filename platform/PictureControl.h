@@ -9,14 +9,13 @@ namespace pilvoro {
 
 class PictureControl : public QWidget {
     Q_OBJECT
-    // A picture compiled into the program, named in the window's definition.
-    Q_PROPERTY(QString source WRITE setSource)
     Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
 public:
     explicit PictureControl(QWidget* parent = nullptr);
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
+    // A picture compiled into the program, named in the window's definition.
     void setSource(const QString& resourcePath);
 
     bool stretch() const { return stretch_; }

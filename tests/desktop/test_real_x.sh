@@ -3,26 +3,9 @@
 # Usage: test_real_x.sh PROGRAM
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/../../tools/xsession.sh"
 failures=0
 passes=0
-pids=()
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Our own X server on a free display, and openbox, which closes windows on Alt+F4.
-exec 5> "$work/display"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
 
 now() { date +%s%3N; }
 

@@ -4,23 +4,7 @@
 set -euo pipefail
 program=$1
 cycles=$2
-work=$(mktemp -d)
-pids=()
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 5> "$work/display"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+source "$(dirname "$0")/../../tools/xsession.sh"
 
 now() { date +%s%3N; }
 
