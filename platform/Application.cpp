@@ -4,6 +4,7 @@
 #include "ErrorMessages.h"
 
 #include <QFont>
+#include <QStyleHints>
 
 #include <exception>
 
@@ -22,6 +23,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     QFont unhinted = font();
     unhinted.setHintingPreference(QFont::PreferNoHinting);
     setFont(unhinted);
+    // No caret blinks: the one text field lies hidden under a button, and its blinking woke the idle program
+    // twice a second.
+    styleHints()->setCursorFlashTime(0);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
