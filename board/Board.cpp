@@ -50,6 +50,19 @@ KeyResult Board::ApplyKey(std::uint16_t key)
     return {KeyResult::Kind::Slid, n, b};
 }
 
+std::uint16_t Board::keySliding(int cell) const
+{
+    // Asked of the moves themselves, so a press and a key can never disagree about which tile slides.
+    for (const std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) {
+        Board after = *this;
+        const KeyResult result = after.ApplyKey(key);
+        if (result.kind == KeyResult::Kind::Slid && result.from == cell) {
+            return key;
+        }
+    }
+    return 0;
+}
+
 bool Board::CheckSolved() const
 {
     for (int k = 1; k <= kCellCount; ++k) {

@@ -58,6 +58,10 @@ public:
     // One slide into the blank, the alert when the slide is impossible, nothing for any other key.
     KeyResult ApplyKey(std::uint16_t key);
 
+    // The arrow key whose slide moves the tile of this cell into the blank; 0 when there is none: the cell is
+    // the blank, is not next to it, or is no cell.
+    std::uint16_t keySliding(int cell) const;
+
     // True when every tile is in its home cell.
     bool CheckSolved() const;
 

@@ -56,6 +56,8 @@ class TestBoard : public QObject {
 private slots:
     void applyKey_data();
     void applyKey();
+    void keySliding_data();
+    void keySliding();
     void checkSolved_data();
     void checkSolved();
     void cellGeometry_data();
@@ -125,6 +127,52 @@ void TestBoard::applyKey()
     Board board = start;
     QCOMPARE(board.ApplyKey(key), result);
     QCOMPARE(board, expected);
+}
+
+void TestBoard::keySliding_data()
+{
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("key");
+
+    const Board blank5 = boardOf("1,2,3,4,9,6,7,8,5");
+    QTest::newRow("blank 5, tile right of it: Left") << blank5 << 8 << 37;
+    QTest::newRow("blank 5, tile below it: Up") << blank5 << 6 << 38;
+    QTest::newRow("blank 5, tile left of it: Right") << blank5 << 2 << 39;
+    QTest::newRow("blank 5, tile above it: Down") << blank5 << 4 << 40;
+    QTest::newRow("blank 5, the blank itself") << blank5 << 5 << 0;
+    QTest::newRow("blank 5, diagonal corner") << blank5 << 1 << 0;
+    QTest::newRow("blank 5, other diagonal corner") << blank5 << 9 << 0;
+
+    const Board blank1 = boardOf("9,2,3,4,5,6,7,8,1");
+    QTest::newRow("blank 1, cell 4: Left") << blank1 << 4 << 37;
+    QTest::newRow("blank 1, cell 2: Up") << blank1 << 2 << 38;
+    QTest::newRow("blank 1, far corner") << blank1 << 9 << 0;
+    QTest::newRow("blank 1, two cells right") << blank1 << 7 << 0;
+    QTest::newRow("blank 1, two cells down") << blank1 << 3 << 0;
+
+    const Board blank9 = boardOf("1,2,3,4,5,6,7,8,9");
+    QTest::newRow("blank 9, cell 6: Right") << blank9 << 6 << 39;
+    QTest::newRow("blank 9, cell 8: Down") << blank9 << 8 << 40;
+
+    // Cell numbers one apart that lie in different columns are not neighbours.
+    QTest::newRow("blank 3, cell 4 is the next column's top") << boardOf("1,2,9,4,5,6,7,8,3") << 4 << 0;
+    QTest::newRow("blank 4, cell 3 is the last column's bottom") << boardOf("1,2,3,9,5,6,7,8,4") << 3 << 0;
+    QTest::newRow("blank 6, cell 7") << boardOf("1,2,3,4,5,9,7,8,6") << 7 << 0;
+
+    QTest::newRow("cell 0 is no cell") << blank1 << 0 << 0;
+    QTest::newRow("cell 10 is no cell") << blank9 << 10 << 0;
+}
+
+void TestBoard::keySliding()
+{
+    QFETCH(Board, board);
+    QFETCH(int, cell);
+    QFETCH(int, key);
+
+    const Board before = board;
+    QCOMPARE(int(board.keySliding(cell)), key);
+    QCOMPARE(board, before);
 }
 
 void TestBoard::checkSolved_data()
