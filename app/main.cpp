@@ -1,6 +1,7 @@
 // Start-up: the splash, puzzle and whole-picture windows, created in that order, then the message loop.
 #include "Application.h"
 #include "DesktopServices.h"
+#include "DisplayPlatform.h"
 #include "ErrorMessages.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -14,6 +15,7 @@ using namespace pilvoro;
 
 int main(int argc, char** argv)
 {
+    preferXOnWayland();
     Application application(argc, argv);
 
     SystemAlert alert;

@@ -4,6 +4,7 @@
 #include "ErrorMessages.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QStyleHints>
 
 #include <exception>
@@ -14,6 +15,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Pilvoro"));
     setDesktopFileName(QStringLiteral("pilvoro"));
+    // Shown by the splash's task-bar entry and by message boxes, which have no icon of their own.
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/pilvoro.ico")));
     // Closing a window hides it; only the main window's close ends the program.
     setQuitOnLastWindowClosed(false);
     // The captions ask for a Kai face by its traditional name.

@@ -21,6 +21,16 @@ void Form::showForm()
     activateWindow();
 }
 
+bool Form::event(QEvent* event)
+{
+    // Activated again with no control focused (its focused control was disabled), Qt would give the focus to the
+    // first control in the tab order that takes it: a button, which Space or Return would then press. The form
+    // takes the focus itself instead, where keys do nothing; Tab still leads on to the controls.
+    if (event->type() == QEvent::WindowActivate && !focusWidget())
+        setFocus(Qt::ActiveWindowFocusReason);
+    return QMainWindow::event(event);
+}
+
 void Form::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);

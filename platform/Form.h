@@ -19,6 +19,7 @@ protected:
     // Runs on every close; the form is hidden, and closing the main window ends the program.
     virtual void FormClose() {}
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -7,28 +7,35 @@
 
 namespace pilvoro {
 
-namespace {
-void trackMouse(QWidget* control)
-{
-    control->setMouseTracking(true);
-    control->setAttribute(Qt::WA_NoMousePropagation);
-}
-}  // namespace
+// Each control accepts the moves it reports, so that they stop there. Qt gives a disabled control's moves to
+// its parent instead, except for a control marked to keep its mouse events (WA_NoMousePropagation), so none is.
 
-MouseArea::MouseArea(QWidget* parent) : QFrame(parent) { trackMouse(this); }
+MouseArea::MouseArea(QWidget* parent) : QFrame(parent) { setMouseTracking(true); }
 
 void MouseArea::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouseMoved();
     QFrame::mouseMoveEvent(event);
+    event->accept();
 }
 
-HoverButton::HoverButton(QWidget* parent) : QPushButton(parent) { trackMouse(this); }
+HoverButton::HoverButton(QWidget* parent) : QPushButton(parent) { setMouseTracking(true); }
+
+bool HoverButton::event(QEvent* event)
+{
+    // Qt's disabled buttons swallow the mouse, so that a click cannot fall through them; a move may.
+    if (!isEnabled() && event->type() == QEvent::MouseMove) {
+        event->ignore();
+        return false;
+    }
+    return QPushButton::event(event);
+}
 
 void HoverButton::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouseMoved();
     QPushButton::mouseMoveEvent(event);
+    event->accept();
 }
 
 void HoverButton::mousePressEvent(QMouseEvent* event)
@@ -37,28 +44,37 @@ void HoverButton::mousePressEvent(QMouseEvent* event)
     QPushButton::mousePressEvent(event);
 }
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) { trackMouse(this); }
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouseMoved();
     QLabel::mouseMoveEvent(event);
+    event->accept();
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = true;
+    pressed_ = event->button() == Qt::LeftButton;
     emit mousePressed();
     QLabel::mousePressEvent(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
+}
+
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // Qt reports the second press of a double click twice, as a press and then as a double click. That
+    // press has turned the label yellow already; its release opens nothing, as one click opens once.
+    pressed_ = false;
 }
 
 void LinkLabel::showEvent(QShowEvent* event)

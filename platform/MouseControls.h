@@ -1,5 +1,6 @@
 // Controls that report the mouse moving over them and being pressed on them, and keep those moves to
-// themselves: a move over a button must not also count as a move over the window behind it.
+// themselves: a move over a button must not also count as a move over the window behind it. A disabled
+// control hands its moves to the window behind it.
 #pragma once
 
 #include <QFrame>
@@ -29,11 +30,13 @@ signals:
     void mousePressed();
 
 protected:
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// A label that is clicked like a button: pressed and released over it. It is as wide as its caption.
+// A label that is clicked like a button: pressed with the left button and released over it. Any button's press
+// is reported. It is as wide as its caption.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -47,9 +50,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The left button went down over the label, and this is not the second press of a double click.
     bool pressed_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "ErrorMessages.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace pilvoro {
@@ -28,6 +29,16 @@ void PictureControl::setStretch(bool stretch)
 {
     stretch_ = stretch;
     update();
+}
+
+void PictureControl::mousePressEvent(QMouseEvent* event)
+{
+    emit mousePressed(event->button());
+}
+
+void PictureControl::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The second press of a double click has already been reported as a press of its own.
 }
 
 void PictureControl::paintEvent(QPaintEvent*)

@@ -21,8 +21,13 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
+signals:
+    void mousePressed(Qt::MouseButton button);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     Picture picture_;

@@ -18,6 +18,10 @@ inline void setTextColor(QWidget& control, const QColor& colour)
     control.setPalette(palette);
 }
 
-inline QColor textColor(const QWidget& control) { return control.palette().color(control.foregroundRole()); }
+// The colour set for the text, which a disabled control shows again once it is enabled.
+inline QColor textColor(const QWidget& control)
+{
+    return control.palette().color(QPalette::Active, control.foregroundRole());
+}
 
 }  // namespace pilvoro

@@ -7,6 +7,8 @@
 #include "Unit3.h"
 #include "ui_Unit1.h"
 
+#include <algorithm>
+
 namespace pilvoro {
 
 TForm1* Form1 = nullptr;
@@ -104,6 +106,18 @@ void TForm1::Edit1KeyDown(quint16 key)
     }
     ui_->Edit1->setText(QString());
     CheckSolved();
+}
+
+// Shared by the nine cells. A left press on a tile next to the blank is the arrow key that slides it, taken
+// as the key field takes a key, so none reaches the board while the field is disabled after a win.
+void TForm1::ImageMouseDown(Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton || !ui_->Edit1->isEnabled())
+        return;
+    const auto pressed = std::find(cells_.begin(), cells_.end(), sender());
+    const quint16 key = board_.keySliding(int(pressed - cells_.begin()) + 1);
+    if (key != 0)
+        Edit1KeyDown(key);
 }
 
 void TForm1::CheckSolved()

@@ -41,6 +41,7 @@ public slots:
     void BitBtn2Click();
     void BitBtn3Click();
     void Edit1KeyDown(quint16 key);
+    void ImageMouseDown(Qt::MouseButton button);
     void About1Click();
     void Close1Click();
 

@@ -1,6 +1,7 @@
 // The places where the program's windows need other behaviour than Qt's defaults.
 #include "Application.h"
 #include "CodeClick.h"
+#include "DisplayPlatform.h"
 #include "ErrorMessages.h"
 #include "Form.h"
 #include "KeyField.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+#include <optional>
 #include <stdexcept>
 
 using namespace pilvoro;
@@ -283,6 +286,58 @@ private slots:
         QVERIFY(!timer.isActive());
         timer.switchOn();
         QVERIFY(timer.remainingTime() > before);
+    }
+
+    void preferXOnWayland_data()
+    {
+        // A null value is a variable that is not set.
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<QByteArray>("asked");
+        const QByteArray unset;
+        QTest::newRow("Wayland with an X display") << unset << QByteArray(":0") << QByteArray("wayland-0")
+                                                   << QByteArray("xcb;wayland");
+        QTest::newRow("an empty choice is none") << QByteArray("") << QByteArray(":0") << QByteArray("wayland-0")
+                                                 << QByteArray("xcb;wayland");
+        QTest::newRow("Wayland without X") << unset << unset << QByteArray("wayland-0") << unset;
+        QTest::newRow("X alone") << unset << QByteArray(":0") << unset << unset;
+        QTest::newRow("X with an empty Wayland display") << unset << QByteArray(":0") << QByteArray("") << unset;
+        QTest::newRow("the user chose Wayland") << QByteArray("wayland") << QByteArray(":0")
+                                                << QByteArray("wayland-0") << QByteArray("wayland");
+        QTest::newRow("the user chose offscreen") << QByteArray("offscreen") << QByteArray(":0")
+                                                  << QByteArray("wayland-0") << QByteArray("offscreen");
+    }
+    void preferXOnWayland()
+    {
+        QFETCH(QByteArray, chosen);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, waylandDisplay);
+        QFETCH(QByteArray, asked);
+        const std::array<const char*, 3> names{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+        std::array<std::optional<QByteArray>, 3> saved;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (qEnvironmentVariableIsSet(names[i]))
+                saved[i] = qgetenv(names[i]);
+        }
+        const auto set = [](const char* name, const QByteArray& value) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        };
+        set("QT_QPA_PLATFORM", chosen);
+        set("DISPLAY", display);
+        set("WAYLAND_DISPLAY", waylandDisplay);
+
+        pilvoro::preferXOnWayland();
+        const bool isSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+        const QByteArray now = qgetenv("QT_QPA_PLATFORM");
+        for (std::size_t i = 0; i < names.size(); ++i)
+            set(names[i], saved[i].value_or(QByteArray()));
+
+        QCOMPARE(isSet, !asked.isNull());
+        QCOMPARE(now, asked.isNull() ? QByteArray("") : asked);
     }
 
     void topSplitter_keepsTheFullWidthOfItsParent()

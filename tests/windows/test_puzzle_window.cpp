@@ -10,6 +10,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -101,6 +102,14 @@ class PuzzleWindowTest : public QObject {
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(puzzle->windowHandle(), k, modifiers);
+    }
+
+    // The mouse through the window, as the platform delivers it: a double click is a press, a release, a
+    // press that Qt also reports as a double click, and a release.
+    void mouse(QTest::MouseAction action, const QWidget& target, Qt::MouseButton button, QPoint at = {})
+    {
+        const QPoint point = target.mapTo(puzzle.get(), at.isNull() ? target.rect().center() : at);
+        QTest::mouseEvent(action, puzzle->windowHandle(), button, Qt::NoModifier, point);
     }
 
     // A new game whose board is the given arrangement: draws that place these tiles, through Restart.
@@ -231,6 +240,112 @@ private slots:
         QTRY_VERIFY(showsEveryTileInItsCell());
     }
 
+    void cellControlsLieOnTheirBoardCells_data()
+    {
+        QTest::addColumn<int>("cell");
+        for (int k = 1; k <= 9; ++k)
+            QTest::addRow("Image%d", k) << k;
+    }
+    void cellControlsLieOnTheirBoardCells()
+    {
+        QFETCH(int, cell);
+        const CellRect place = cellRect(cell);
+        QCOMPARE(this->cell(cell).parentWidget(), &control<QWidget>("Panel1"));
+        QCOMPARE(this->cell(cell).geometry(), QRect(place.x, place.y, place.width, place.height));
+    }
+
+    void pressingACell_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("after");
+        const QString centre = QStringLiteral("1,2,3,4,9,5,7,8,6");
+        const QString corner1 = QStringLiteral("9,1,3,4,5,6,7,8,2");
+        const QString corner9 = QStringLiteral("2,3,1,4,5,6,7,8,9");
+        const QString edge2 = QStringLiteral("1,9,3,4,5,6,7,8,2");
+        const int left = Qt::LeftButton;
+        QTest::newRow("centre, tile on the right") << centre << 8 << left << "1,2,3,4,8,5,7,9,6";
+        QTest::newRow("centre, tile below") << centre << 6 << left << "1,2,3,4,5,9,7,8,6";
+        QTest::newRow("centre, tile on the left") << centre << 2 << left << "1,9,3,4,2,5,7,8,6";
+        QTest::newRow("centre, tile above") << centre << 4 << left << "1,2,3,9,4,5,7,8,6";
+        QTest::newRow("centre, diagonal") << centre << 1 << left << centre;
+        QTest::newRow("centre, the blank itself") << centre << 5 << left << centre;
+        QTest::newRow("top-left corner, tile on the right") << corner1 << 4 << left << "4,1,3,9,5,6,7,8,2";
+        QTest::newRow("top-left corner, tile below") << corner1 << 2 << left << "1,9,3,4,5,6,7,8,2";
+        QTest::newRow("top-left corner, far corner") << corner1 << 9 << left << corner1;
+        QTest::newRow("top-left corner, two cells away") << corner1 << 7 << left << corner1;
+        QTest::newRow("bottom-right corner, tile on the left") << corner9 << 6 << left << "2,3,1,4,5,9,7,8,6";
+        QTest::newRow("bottom-right corner, tile above") << corner9 << 8 << left << "2,3,1,4,5,6,7,9,8";
+        QTest::newRow("bottom-right corner, the blank itself") << corner9 << 9 << left << corner9;
+        QTest::newRow("left edge, tile below") << edge2 << 3 << left << "1,3,9,4,5,6,7,8,2";
+        QTest::newRow("left edge, tile on the right") << edge2 << 5 << left << "1,5,3,4,9,6,7,8,2";
+        QTest::newRow("left edge, top of the next column") << edge2 << 4 << left << edge2;
+        QTest::newRow("right button on a tile next to the blank") << corner9 << 8 << int(Qt::RightButton) << corner9;
+        QTest::newRow("middle button on a tile next to the blank") << centre << 6 << int(Qt::MiddleButton)
+                                                                   << centre;
+    }
+    void pressingACell()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cell);
+        QFETCH(int, button);
+        QFETCH(QString, after);
+        restartWith(*Board::fromText(before.toStdString()));
+        alert.sounds.clear();
+        control<KeyField>("Edit1").setText(QStringLiteral("x"));
+        mouse(QTest::MousePress, this->cell(cell), Qt::MouseButton(button));
+        // The slide is made by the press; the release changes nothing.
+        QCOMPARE(QString::fromStdString(puzzle->board().text()), after);
+        mouse(QTest::MouseRelease, this->cell(cell), Qt::MouseButton(button));
+        QCOMPARE(QString::fromStdString(puzzle->board().text()), after);
+        QVERIFY(alert.sounds.empty());
+        QVERIFY(pause.pauses.empty());
+        QCOMPARE(control<KeyField>("Edit1").text().isEmpty(), after != before);
+        QCOMPARE(QApplication::focusWidget(), &edit1());
+        QTRY_VERIFY(showsEveryTileInItsCell());
+    }
+
+    void doubleClickingACell_slidesOnceAndKeysPlayOn()
+    {
+        restartWith(*Board::fromText("1,2,3,4,9,5,7,8,6"));
+        alert.sounds.clear();
+        mouse(QTest::MouseDClick, cell(8), Qt::LeftButton);
+        // The second press lands on the blank that the first one left there.
+        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,8,5,7,9,6"));
+        QVERIFY(alert.sounds.empty());
+        key(Qt::Key_Right);
+        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,9,5,7,8,6"));
+    }
+
+    void aPressWins_thenPressesDoNothingUntilRestart()
+    {
+        restartWith(*Board::fromText("1,2,3,4,5,6,7,9,8"));
+        alert.sounds.clear();
+        bool paintedBeforePause = false;
+        pause.whilePaused = [&] {
+            paintedBeforePause = difference(shownCell(screen(), 9), puzzle->tiles().w09().image()) < 2.0;
+        };
+        mouse(QTest::MouseClick, cell(9), Qt::LeftButton);
+        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
+        QCOMPARE(pause.pauses, std::vector<int>{1000});
+        QVERIFY(paintedBeforePause);
+        QVERIFY(!edit1().isEnabled());
+        QVERIFY(!control<QPushButton>("BitBtn3").isEnabled());
+
+        // With the blank's tile home, cells 6 and 8 lie next to cell 9, but the board rests.
+        for (int k : {6, 8, 9, 5})
+            mouse(QTest::MouseClick, cell(k), Qt::LeftButton);
+        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
+        QVERIFY(cell(9).picture().sharesStreamWith(puzzle->tiles().w09()));
+        QCOMPARE(pause.pauses.size(), std::size_t(1));
+        QVERIFY(alert.sounds.empty());
+
+        restartWith(*Board::fromText("1,2,3,4,5,6,7,9,8"));
+        mouse(QTest::MouseClick, cell(9), Qt::LeftButton);
+        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
+    }
+
     void lettersNeverShowAndMoveNothing()
     {
         restartWith(*Board::fromText("1,2,3,4,9,5,7,8,6"));
@@ -274,6 +389,45 @@ private slots:
         QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
         QCOMPARE(random.reseeds, reseeds);
         QCOMPARE(pause.pauses.size(), std::size_t(1));
+    }
+
+    void focusAfterAWin_staysOffTheButtons_data()
+    {
+        QTest::addColumn<bool>("throughAbout");
+        QTest::newRow("another window activated, then the puzzle again") << false;
+        QTest::newRow("back from About") << true;
+    }
+    void focusAfterAWin_staysOffTheButtons()
+    {
+        QFETCH(bool, throughAbout);
+        restartWith(*Board::fromText("1,2,3,4,5,6,7,9,8"));
+        key(Qt::Key_Up);
+        QVERIFY(puzzle->board().CheckSolved());
+        if (throughAbout) {
+            puzzle->About1Click();
+            QVERIFY(QTest::qWaitForWindowActive(splash.get()));
+            for (int tick = 1; tick <= 4; ++tick)
+                splash->Timer1Timer();
+        } else {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            puzzle->showForm();
+        }
+        QVERIFY(QTest::qWaitForWindowActive(puzzle.get()));
+
+        alert.sounds.clear();
+        const int reseeds = random.reseeds;
+        key(Qt::Key_Space);
+        key(Qt::Key_Return);
+        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
+        QCOMPARE(random.reseeds, reseeds);
+        QVERIFY(alert.sounds.empty());
+
+        // Restart is still there for Tab, as every button is.
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &control<QPushButton>("BitBtn2"));
     }
 
     void restart_afterAWin_playsAgain()
@@ -368,6 +522,11 @@ private slots:
                                                   << black << red;
         QTest::newRow("panel edge is background") << QStringList{"move Label6", "move Panel1"} << maroon << maroon
                                                   << black << black;
+        // A disabled control hands the mouse to the window behind it.
+        QTest::newRow("restart, then disabled whole picture")
+            << QStringList{"move BitBtn2", "disable BitBtn3", "move BitBtn3"} << maroon << maroon << black << black;
+        QTest::newRow("label, then disabled restart")
+            << QStringList{"move Label5", "disable BitBtn2", "move BitBtn2"} << maroon << maroon << black << black;
     }
     void hoverColours()
     {
@@ -380,6 +539,7 @@ private slots:
         QTest::mouseMove(&cell(1));
         puzzle->FormMouseMove();
         QWidget* pressed = nullptr;
+        QList<QWidget*> disabled;
         for (const QString& action : actions) {
             const QStringList words = action.split(' ');
             auto& target = control<QWidget>(words[1].toLatin1().constData());
@@ -390,6 +550,9 @@ private slots:
                                                           : target.rect().center();
             if (words[0] == "move") {
                 QTest::mouseMove(&target, at);
+            } else if (words[0] == "disable") {
+                target.setEnabled(false);
+                disabled << &target;
             } else {
                 QTest::mousePress(&target, Qt::LeftButton, Qt::NoModifier, at);
                 pressed = &target;
@@ -402,6 +565,8 @@ private slots:
         // Let go away from the control, so that the press does not become a click.
         if (pressed)
             QTest::mouseRelease(pressed, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+        for (QWidget* control : disabled)
+            control->setEnabled(true);
     }
 
     void linkLabels_openTheirOwnCaption_data()
@@ -418,6 +583,42 @@ private slots:
         QCOMPARE(browser.opened, QStringList{link.text()});
         QVERIFY(link.text().startsWith("https://"));
         QCOMPARE(textColor(link), QColor(255, 255, 0));
+    }
+
+    void linkLabels_openOnlyOnALeftClick_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("releasedOutside");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QColor>("colour");
+        // The press turns the label yellow whichever the button; dragging off it is a move over it.
+        const QColor yellow(255, 255, 0), red(255, 0, 0);
+        QTest::newRow("left click") << int(Qt::LeftButton) << false << false << 1 << yellow;
+        QTest::newRow("right click") << int(Qt::RightButton) << false << false << 0 << yellow;
+        QTest::newRow("middle click") << int(Qt::MiddleButton) << false << false << 0 << yellow;
+        QTest::newRow("double click") << int(Qt::LeftButton) << false << true << 1 << yellow;
+        QTest::newRow("right double click") << int(Qt::RightButton) << false << true << 0 << yellow;
+        QTest::newRow("pressed inside, released outside") << int(Qt::LeftButton) << true << false << 0 << red;
+    }
+    void linkLabels_openOnlyOnALeftClick()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, releasedOutside);
+        QFETCH(bool, doubleClick);
+        QFETCH(int, opened);
+        QFETCH(QColor, colour);
+        auto& link = control<LinkLabel>("Label6");
+        puzzle->FormMouseMove();
+        const auto pressed = Qt::MouseButton(button);
+        if (doubleClick) {
+            mouse(QTest::MouseDClick, link, pressed);
+        } else {
+            mouse(QTest::MousePress, link, pressed);
+            mouse(QTest::MouseRelease, link, pressed, releasedOutside ? QPoint(-5, -5) : QPoint());
+        }
+        QCOMPARE(browser.opened.size(), opened);
+        QCOMPARE(textColor(link), colour);
     }
 
     void about_showsTheSplashForFourTicksThenReturnsToTheSameBoard()
@@ -484,6 +685,18 @@ private slots:
         limit.callOnTimeout([] { QCoreApplication::exit(1); });
         limit.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    void theApplicationCarriesItsIcon()
+    {
+        const QImage icon(QStringLiteral(":/pictures/pilvoro.ico"));
+        QCOMPARE(icon.size(), QSize(32, 32));
+        // The splash has no frame of its own; its task-bar entry and message boxes show the application's icon.
+        for (const QIcon& shown : {QApplication::windowIcon(), splash->windowIcon()}) {
+            QVERIFY(!shown.isNull());
+            QCOMPARE(shown.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+                     icon.convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void captionsAreInTheKaiFace_data()

@@ -1,0 +1,11 @@
+// Which of Qt's window-system platforms the program asks for on a Wayland desktop.
+#pragma once
+
+namespace pilvoro {
+
+// Before the application object exists: where a Wayland desktop also offers an X display (XWayland) and the
+// user has chosen no platform, ask Qt for X first, with Wayland as the fallback. Natively on Wayland a window
+// can neither centre itself nor take the keyboard when the splash hands over to the puzzle.
+void preferXOnWayland();
+
+}  // namespace pilvoro
