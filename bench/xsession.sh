@@ -1,13 +1,8 @@
-# The private X session of tools/xsession.sh plus a session bus and an empty home and settings, for the
-# bench scripts, which source this file.
+# The private X session of tools/xsession.sh, its session bus included, plus an empty home and settings, for
+# the bench scripts, which source this file.
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/xsession.sh"
-exec 6> "$work/bus"
-dbus-daemon --session --nofork --print-address=6 > /dev/null 2>&1 &
-session_pids+=($!)
-for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.05; done
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 mkdir -m 700 "$work/home" "$work/runtime"
-export DBUS_SESSION_BUS_ADDRESS HOME=$work/home XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
 sleep 0.5
 
 machine_line() {

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # The built program on a real X server with a window manager, driven by XTEST input as a player would.
-# Usage: test_real_x.sh PROGRAM
+# Usage: test_real_x.sh PROGRAM [LOG_FOLDER]
+# The output of each run of the program is kept in LOG_FOLDER/program-logs, where a sanitizer's report can be
+# found; a failed check prints it too.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../../tools/xsession.sh"
+logs=$work
+if [ -n "${2:-}" ]; then
+  logs=$2/program-logs
+  rm -rf "$logs"
+  mkdir -p "$logs"
+fi
 failures=0
 passes=0
+runs=0
 
 now() { date +%s%3N; }
 
@@ -40,6 +49,33 @@ picture_window_shown() { [ -n "$(picture_window)" ]; }
 picture_window_hidden() { [ -z "$(picture_window)" ]; }
 # The board's pixels, well inside the board whatever the menu bar's height.
 board() { import -window "$(puzzle)" -crop 590x380+12+100 +repage rgb:- | md5sum; }
+# The board as the player sees it, 600×450 at (8, 40) below the menu bar, cut into its nine cells, each less a
+# margin of 2 pixels; cell_file names where cell k (1..9, down each column) is kept.
+shoot_board() {
+  import -window "$(puzzle)" -crop "600x450+8+$((menu_height + 40))" +repage -depth 8 "rgb:$work/board.rgb"
+  # Cut across each row, then down: piece r * 3 + c is the cell in row r, column c.
+  convert -size 600x450 -depth 8 "rgb:$work/board.rgb" -crop 200x150 +repage -shave 2x2 -depth 8 \
+    "rgb:$work/piece-%d.rgb"
+}
+cell_file() { echo "$work/piece-$(( ($1 - 1) % 3 * 3 + ($1 - 1) / 3 )).rgb"; }
+cell_hashes() {
+  shoot_board
+  for k in 1 2 3 4 5 6 7 8 9; do echo "$k $(md5sum < "$(cell_file "$k")" | cut -c1-32)"; done
+}
+# The blank shows the board's white and nothing else.
+blank_cell() {
+  shoot_board
+  for k in 1 2 3 4 5 6 7 8 9; do
+    [ "$(tr -d '\377' < "$(cell_file "$k")" | wc -c)" -eq 0 ] && { echo "$k"; return 0; }
+  done
+  return 1
+}
+# Steps between two cells along rows and columns.
+cell_distance() {
+  local dc=$(( (($1 - 1) / 3) - (($2 - 1) / 3) )) dr=$(( (($1 - 1) % 3) - (($2 - 1) % 3) ))
+  echo $(( ${dc#-} + ${dr#-} ))
+}
+press_cell() { click_in_puzzle $((8 + 200 * (($1 - 1) / 3) + 100)) $((menu_height + 40 + 150 * (($1 - 1) % 3) + 75)); }
 active_is_puzzle() { [ "$(xdotool getactivewindow)" = "$(puzzle)" ]; }
 
 # Client point of the puzzle window (below the menu bar) to screen coordinates.
@@ -68,11 +104,17 @@ check() {
     echo "PASS: $name"; passes=$((passes + 1))
   else
     echo "FAIL: $name"; failures=$((failures + 1))
+    if [ -n "${log:-}" ]; then
+      echo "  the program's output so far:"
+      sed 's/^/  | /' "$log"
+    fi
   fi
 }
 
 start() {
-  "$program" > "$work/out.log" 2>&1 &
+  runs=$((runs + 1))
+  log=$logs/program-$runs.log
+  "$program" > "$log" 2>&1 &
   app=$!
   started=$(now)
 }
@@ -88,10 +130,11 @@ finish_status() {
 
 menu_height=0
 measure_menu() {
-  # The menu bar lies above the client area the controls are placed in.
-  local id
-  id=$(puzzle)
-  menu_height=$(( $(xwininfo -id "$id" | awk '/Height:/ {print $2}') - 546 ))
+  # The menu bar lies above the area the controls are placed in, whose top is the splitter bar: its colour
+  # (128, 64, 64) inside a one-pixel edge.
+  menu_height=$(import -window "$(puzzle)" -crop 1x80+400+0 +repage -depth 8 rgb:- | od -An -tu1 -v -w3 \
+    | awk '$1 == 128 && $2 == 64 && $3 == 64 { print NR - 2; exit }')
+  [ -n "$menu_height" ]
 }
 
 startup_order() {
@@ -116,8 +159,36 @@ keys_work_without_a_click() {
   poll 3 active_is_puzzle && keys_move_a_tile
 }
 
+# A press on a tile next to the blank slides it: those two cells change and no other. A press on a tile
+# two or more steps away changes nothing. Keys play on at once.
+presses_slide_tiles_next_to_the_blank() {
+  measure_menu || return 1
+  local blank next far before after changed
+  blank=$(blank_cell) || return 1
+  for k in 1 2 3 4 5 6 7 8 9; do
+    case $(cell_distance "$k" "$blank") in
+      1) next=${next:-$k} ;;
+      [2-4]) far=${far:-$k} ;;
+    esac
+  done
+  echo "  blank in cell $blank; pressing cell $far, then cell $next"
+  before=$(cell_hashes)
+  press_cell "$far"
+  sleep 0.5
+  [ "$(cell_hashes)" = "$before" ] || { echo "  a far tile moved"; return 1; }
+  press_cell "$next"
+  local deadline=$(( $(now) + 3000 ))
+  until [ "$(blank_cell)" = "$next" ] || [ "$(now)" -gt "$deadline" ]; do sleep 0.02; done
+  after=$(cell_hashes)
+  changed=$(diff <(echo "$before") <(echo "$after") | awk '/^>/ {print $2}' | tr '\n' ' ')
+  echo "  cells changed: $changed"
+  [ "$changed" = "$(printf '%s\n' "$blank" "$next" | sort -n | tr '\n' ' ')" ] || return 1
+  [ "$(blank_cell)" = "$next" ] || return 1
+  keys_move_a_tile
+}
+
 about_shows_splash_then_returns() {
-  measure_menu
+  measure_menu || return 1
   local before shown_at waited
   before=$(board)
   click_in_puzzle 20 $((menu_height / 2))
@@ -164,6 +235,7 @@ window_manager_close_ends_with_status_0() {
 check "splash first, puzzle window 3-4 s later" startup_order
 check "window class matches the desktop file" window_class_matches_desktop_file
 check "arrow keys move tiles without a click" keys_work_without_a_click
+check "a press slides a tile next to the blank, and only such a tile" presses_slide_tiles_next_to_the_blank
 check "About shows the splash for four seconds and returns to the same board" about_shows_splash_then_returns
 check "closing the whole-picture window gives the keys back" closing_picture_window_gives_keys_back
 check "Close ends the program with status 0" close_command_ends_with_status_0
