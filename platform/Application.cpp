@@ -1,6 +1,7 @@
 // The application object: catches errors escaping a handler, and knows the main window.
 #include "Application.h"
 
+#include "DisplayPlatform.h"
 #include "ErrorMessages.h"
 
 #include <QFont>
@@ -13,6 +14,7 @@ namespace pilvoro {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    withdrawXPreference();
     setApplicationName(QStringLiteral("Pilvoro"));
     setDesktopFileName(QStringLiteral("pilvoro"));
     // Shown by the splash's task-bar entry and by message boxes, which have no icon of their own.

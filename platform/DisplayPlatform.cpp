@@ -6,11 +6,24 @@
 
 namespace pilvoro {
 
+namespace {
+bool askedForX = false;
+}  // namespace
+
 void preferXOnWayland()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));
+        askedForX = true;
+    }
+}
+
+void withdrawXPreference()
+{
+    if (askedForX)
+        qunsetenv("QT_QPA_PLATFORM");
+    askedForX = false;
 }
 
 }  // namespace pilvoro

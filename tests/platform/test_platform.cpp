@@ -298,8 +298,8 @@ private slots:
         const QByteArray unset;
         QTest::newRow("Wayland with an X display") << unset << QByteArray(":0") << QByteArray("wayland-0")
                                                    << QByteArray("xcb;wayland");
-        QTest::newRow("an empty choice is none") << QByteArray("") << QByteArray(":0") << QByteArray("wayland-0")
-                                                 << QByteArray("xcb;wayland");
+        QTest::newRow("the user chose Qt's default") << QByteArray("") << QByteArray(":0")
+                                                     << QByteArray("wayland-0") << QByteArray("");
         QTest::newRow("Wayland without X") << unset << unset << QByteArray("wayland-0") << unset;
         QTest::newRow("X alone") << unset << QByteArray(":0") << unset << unset;
         QTest::newRow("X with an empty Wayland display") << unset << QByteArray(":0") << QByteArray("") << unset;
@@ -333,11 +333,17 @@ private slots:
         pilvoro::preferXOnWayland();
         const bool isSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
         const QByteArray now = qgetenv("QT_QPA_PLATFORM");
+        // Programs started later get back what the user had.
+        pilvoro::withdrawXPreference();
+        const bool isSetAfter = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+        const QByteArray after = qgetenv("QT_QPA_PLATFORM");
         for (std::size_t i = 0; i < names.size(); ++i)
             set(names[i], saved[i].value_or(QByteArray()));
 
         QCOMPARE(isSet, !asked.isNull());
         QCOMPARE(now, asked.isNull() ? QByteArray("") : asked);
+        QCOMPARE(isSetAfter, !chosen.isNull());
+        QCOMPARE(after, chosen.isNull() ? QByteArray("") : chosen);
     }
 
     void topSplitter_keepsTheFullWidthOfItsParent()
