@@ -133,6 +133,13 @@ Picture Picture::fromResource(const QString& path)
     return fromJpeg(std::move(stream));
 }
 
+Picture Picture::fromImage(QImage image)
+{
+    Picture picture;
+    picture.data_ = std::make_shared<Data>(Data{{}, std::move(image), {}});
+    return picture;
+}
+
 bool Picture::isDecoded() const
 {
     return data_ && !data_->image.isNull();
@@ -160,7 +167,7 @@ const QImage& Picture::image() const
 
 void Picture::releaseImage() const
 {
-    if (data_)
+    if (data_ && !data_->stream.isNull())
         data_->image = QImage();
 }
 
