@@ -65,7 +65,7 @@ QImage noise(int width, int height)
     return image;
 }
 
-enum class Coding { Baseline, Progressive, Greyscale, CmykAdobe, CmykPlain, YcckAdobe };
+enum class Coding { Baseline, SeparateScans, Progressive, ProgressiveCmyk, Greyscale, CmykAdobe, CmykPlain, YcckAdobe };
 
 // Encoded with libjpeg itself, 4:4:4, so flat areas stay flat and the test needs no image plug-in.
 QByteArray jpegOf(const QImage& picture, Coding coding = Coding::Baseline)
@@ -79,7 +79,8 @@ QByteArray jpegOf(const QImage& picture, Coding coding = Coding::Baseline)
     jpeg_mem_dest(&cinfo, &out, &outSize);
     cinfo.image_width = picture.width();
     cinfo.image_height = picture.height();
-    const bool cmyk = coding == Coding::CmykAdobe || coding == Coding::CmykPlain || coding == Coding::YcckAdobe;
+    const bool cmyk = coding == Coding::CmykAdobe || coding == Coding::CmykPlain || coding == Coding::YcckAdobe ||
+                      coding == Coding::ProgressiveCmyk;
     cinfo.input_components = coding == Coding::Greyscale ? 1 : cmyk ? 4 : 3;
     cinfo.in_color_space = coding == Coding::Greyscale ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&cinfo);
@@ -90,8 +91,14 @@ QByteArray jpegOf(const QImage& picture, Coding coding = Coding::Baseline)
     }
     for (int c = 0; c < cinfo.num_components; ++c)
         cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
-    if (coding == Coding::Progressive)
+    if (coding == Coding::Progressive || coding == Coding::ProgressiveCmyk)
         jpeg_simple_progression(&cinfo);
+    // Sequential, but one scan a component: libjpeg must hold every coefficient, as for a progressive file.
+    const jpeg_scan_info separateScans[] = {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}};
+    if (coding == Coding::SeparateScans) {
+        cinfo.scan_info = separateScans;
+        cinfo.num_scans = 3;
+    }
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<JSAMPLE> row(picture.width() * cinfo.input_components);
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -403,6 +410,13 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("PNG side over 30000") << pngClaimingSize(30001, 100) << "too large (30001\u00D7100)";
     QTest::newRow("too large, given upright") << withApp1(withClaimedSize(jpeg, 1000, 30001), exifBlock(6))
                                               << "too large (30001\u00D71000)";
+    // libjpeg's memory for one picture is capped, which catches what the header limits let through.
+    QTest::newRow("CMYK progressive of 40 MP") << withClaimedSize(jpegOf(quadrants(64, 48), Coding::ProgressiveCmyk),
+                                                                  8000, 5000)
+                                               << "too large (8000\u00D75000)";
+    QTest::newRow("sequential in separate scans, 100 MP")
+        << withClaimedSize(jpegOf(quadrants(64, 48), Coding::SeparateScans), 10000, 10000)
+        << "too large (10000\u00D710000)";
     // Within the limits, such a header is read on and the missing data found.
     QTest::newRow("baseline of 100 MP") << withClaimedSize(jpeg, 10000, 10000) << "the picture is damaged";
     QTest::newRow("progressive of 40 MP") << withClaimedSize(progressive, 8000, 5000) << "the picture is damaged";
