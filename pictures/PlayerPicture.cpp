@@ -406,6 +406,9 @@ PreparedPicture preparePng(QIODevice& device, const std::atomic<bool>* cancel)
     QImage image;
     if (!reader.read(&image))
         return refused(isCancelled(cancel) ? cancelled : damaged);
+    // Flattening and scaling a large PNG takes a while too.
+    if (isCancelled(cancel))
+        return refused(cancelled);
     return {cropScaleAndTurn(overWhite(image), 1), {}};
 }
 
