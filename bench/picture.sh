@@ -4,7 +4,8 @@
 # (full-size decode, then a smooth scale); then the program's peak memory with each picture beside djpeg's.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-rounds=15
+rounds=3
+repeats=7  # medians of this many preparations a round
 
 "$top/tools/install-packages" <(printf '%s\n' libjpeg-turbo-progs time)
 build=$top/build-bench
@@ -30,18 +31,23 @@ scale_of() {
     print n "/8" }'
 }
 
-echo "timing ($rounds rounds each, medians)..." >&2
+# Ours (and the naive way) and tjbench run in turn, and each keeps its best round, so that a burst of other
+# work on the machine does not land on one side only.
 declare -A ours naive floor scale
-while read -r file o n; do
-  ours[$file]=$o
-  naive[$file]=$n
-done < <("$build/bench/picture/bench_picture" "$rounds" "${files[@]}")
-for file in "${files[@]}"; do
-  scale[$file]=$(scale_of "$file")
-  # tjbench times decoding from memory itself, repeated, into the same 32-bit pixels as ours.
-  fps=$(tjbench "$file" -scale "${scale[$file]}" -bgrx -benchtime 3 -warmup 1 -nowrite |
-        awk '/Frame rate/ { print $(NF - 1) }')
-  floor[$file]=$(awk -v fps="$fps" 'BEGIN { print 1000 / fps }')
+lower() { awk -v a="${1:-}" -v b="$2" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }'; }
+for file in "${files[@]}"; do scale[$file]=$(scale_of "$file"); done
+for ((round = 1; round <= rounds; round++)); do
+  echo "timing: round $round of $rounds" >&2
+  while read -r file o n; do
+    ours[$file]=$(lower "${ours[$file]:-}" "$o")
+    naive[$file]=$(lower "${naive[$file]:-}" "$n")
+  done < <("$build/bench/picture/bench_picture" "$repeats" "${files[@]}")
+  for file in "${files[@]}"; do
+    # tjbench times decoding from memory itself, repeated, into the same 32-bit pixels as ours.
+    fps=$(tjbench "$file" -scale "${scale[$file]}" -bgrx -benchtime 2 -warmup 1 -nowrite |
+          awk '/Frame rate/ { print $(NF - 1) }')
+    floor[$file]=$(lower "${floor[$file]:-}" "$(awk -v fps="$fps" 'BEGIN { print 1000 / fps }')")
+  done
 done
 
 echo "memory (the program on the offscreen platform, 7 s after start, median of 3)..." >&2
@@ -66,6 +72,7 @@ done
 
 echo
 echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores; $(uname -sr)"
+echo "best of $rounds rounds; in each, ours and the naive way are medians of $repeats, tjbench its own mean over 2 s"
 printf '\n%-20s %8s %6s %9s %11s %8s %9s %12s\n' picture MB scale "ours ms" "tjbench ms" "ours/tj" "naive ms" "naive/ours"
 for file in "${files[@]}"; do
   awk -v f="$(basename "$file")" -v mb="$(stat -c %s "$file")" -v s="${scale[$file]}" -v o="${ours[$file]}" \
