@@ -73,7 +73,8 @@ done
 echo
 echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores; $(uname -sr)"
 echo "best of $rounds rounds; in each, ours and the naive way are medians of $repeats, tjbench its own mean over 2 s"
-printf '\n%-20s %8s %6s %9s %11s %8s %9s %12s\n' picture MB scale "ours ms" "tjbench ms" "ours/tj" "naive ms" "naive/ours"
+printf '\n%-20s %8s %6s %9s %11s %8s %9s %12s\n' \
+  picture MB scale "ours ms" "tjbench ms" "ours/tj" "naive ms" "naive/ours"
 for file in "${files[@]}"; do
   awk -v f="$(basename "$file")" -v mb="$(stat -c %s "$file")" -v s="${scale[$file]}" -v o="${ours[$file]}" \
       -v t="${floor[$file]}" -v n="${naive[$file]}" \

@@ -53,7 +53,8 @@ int main(int argc, char** argv)
             }
             const float channel[3] = {r, g, b};
             for (int c = 0; c < 3; ++c)
-                line[std::size_t(x) * 3 + c] = static_cast<unsigned char>(std::clamp(int(channel[c]) + noise(), 0, 255));
+                line[std::size_t(x) * 3 + c] =
+                    static_cast<unsigned char>(std::clamp(int(channel[c]) + noise(), 0, 255));
         }
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
