@@ -3,7 +3,9 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
-cmake -S . -B build -G Ninja
+"$top/tools/install-packages"
+"$top/tools/install-packages" "$top/tools/test-packages"
+cmake -S . -B build -G Ninja -DPILVORO_BENCHMARKS=ON
 cmake --build build --target bench_decode
 
 assets=(w01.jpg w02.jpg w03.jpg w04.jpg w05.jpg w06.jpg w07.jpg w08.jpg w09.jpg whole.jpg splash.jpg)

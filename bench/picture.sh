@@ -7,9 +7,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 rounds=3
 repeats=7  # medians of this many preparations a round
 
-"$top/tools/install-packages" <(printf '%s\n' libjpeg-turbo-progs time)
+"$top/tools/install-packages"
+"$top/tools/install-packages" "$top/tools/test-packages"
+"$top/tools/install-packages" <(printf '%s\n' time)
 build=$top/build-bench
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVORO_BENCHMARKS=ON > /dev/null
 cmake --build "$build" --target bench_picture make_photo pilvoro > /dev/null
 
 work=$(mktemp -d)

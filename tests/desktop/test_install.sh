@@ -17,4 +17,9 @@ for size in 16 32 48 64 128 256; do
 done
 # The window manager matches windows to the desktop file by their class.
 grep -qx 'StartupWMClass=Pilvoro' "$root/usr/share/applications/pilvoro.desktop"
+# The manual page renders without a warning from groff and has the NAME line that whatis and apropos read.
+page=$root/usr/share/man/man6/pilvoro.6
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null)
+[ -z "$warnings" ] || { echo "$warnings"; exit 1; }
+lexgrog "$page" | grep -q ': "pilvoro - '
 echo "installed files are valid"
