@@ -3,14 +3,13 @@
 
 #include <QResource>
 
-#include <csetjmp>
+#include "JpegDecompressor.h"
+
+#include <jerror.h>
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <cstdio>  // jpeglib.h uses FILE and size_t without including their headers
-#include <jpeglib.h>
-#include <jerror.h>
 
 namespace pilvoro {
 
@@ -20,44 +19,13 @@ namespace {
 // allocated for it.
 constexpr JDIMENSION maxSide = 4096;
 
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-// libjpeg's own error_exit ends the process; we jump back to the step that called libjpeg instead.
-[[noreturn]] void jumpOut(j_common_ptr cinfo)
+// A warning means the picture is damaged, e.g. cut short and padded with grey.
+bool everyWarningFails(int)
 {
-    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+    return true;
 }
 
-// A warning (level -1) means the picture is damaged, e.g. cut short and padded with grey.
-void failOnWarning(j_common_ptr cinfo, int level)
-{
-    if (level < 0)
-        jumpOut(cinfo);
-}
-
-// One decompressor; destroying it frees whatever libjpeg allocated, however far decoding got.
-struct Decompressor {
-    jpeg_decompress_struct cinfo{};
-    ErrorManager err{};
-
-    Decompressor()
-    {
-        cinfo.err = jpeg_std_error(&err.pub);
-        err.pub.error_exit = jumpOut;
-        err.pub.emit_message = failOnWarning;
-    }
-    ~Decompressor() { jpeg_destroy_decompress(&cinfo); }
-    Decompressor(const Decompressor&) = delete;
-    Decompressor& operator=(const Decompressor&) = delete;
-};
-
-// The two steps that call libjpeg each set their own jump point and hold no C++ object that a jump
-// would skip; they return false when libjpeg gave up, with the reason in err.pub.msg_code.
-
-bool readHeaderAndStart(Decompressor& d, const unsigned char* data, std::size_t size)
+bool readHeaderAndStart(JpegDecompressor& d, const unsigned char* data, std::size_t size)
 {
     if (setjmp(d.err.jump))
         return false;
@@ -71,18 +39,6 @@ bool readHeaderAndStart(Decompressor& d, const unsigned char* data, std::size_t 
     return true;
 }
 
-bool readScanlines(Decompressor& d, JSAMPARRAY rows)
-{
-    if (setjmp(d.err.jump))
-        return false;
-    while (d.cinfo.output_scanline < d.cinfo.output_height) {
-        const JDIMENSION next = d.cinfo.output_scanline;
-        jpeg_read_scanlines(&d.cinfo, rows + next, d.cinfo.output_height - next);
-    }
-    jpeg_finish_decompress(&d.cinfo);
-    return true;
-}
-
 }  // namespace
 
 JpegError::JpegError(int messageNumber)
@@ -92,7 +48,7 @@ JpegError::JpegError(int messageNumber)
 
 QImage decodeJpeg(const unsigned char* data, std::size_t size)
 {
-    Decompressor d;
+    JpegDecompressor d(everyWarningFails);
     if (!readHeaderAndStart(d, data, size))
         throw JpegError(d.err.pub.msg_code);
 
@@ -104,7 +60,7 @@ QImage decodeJpeg(const unsigned char* data, std::size_t size)
     std::vector<JSAMPROW> rows(d.cinfo.output_height);
     for (int y = 0; y < image.height(); ++y)
         rows[y] = image.scanLine(y);
-    if (!readScanlines(d, rows.data()))
+    if (!readJpegScanlines(d, rows.data()))
         throw JpegError(d.err.pub.msg_code);
     return image;
 }
@@ -131,6 +87,13 @@ Picture Picture::fromResource(const QString& path)
     if (!resource.isValid() || stream.isNull())
         throw std::invalid_argument("no picture resource " + path.toStdString());
     return fromJpeg(std::move(stream));
+}
+
+Picture Picture::fromImage(QImage image)
+{
+    Picture picture;
+    picture.data_ = std::make_shared<Data>(Data{{}, std::move(image), {}});
+    return picture;
 }
 
 bool Picture::isDecoded() const
@@ -160,7 +123,7 @@ const QImage& Picture::image() const
 
 void Picture::releaseImage() const
 {
-    if (data_)
+    if (data_ && !data_->stream.isNull())
         data_->image = QImage();
 }
 

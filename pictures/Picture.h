@@ -1,4 +1,4 @@
-// A picture as the windows hold it: the compressed JPEG stream, decoded on first draw.
+// A picture as the windows hold it: the compressed JPEG stream, decoded on first draw, or a picture held decoded.
 #pragma once
 
 #include <QByteArray>
@@ -32,13 +32,15 @@ public:
     static Picture fromJpeg(QByteArray stream);
     // A picture compiled into the program: the stream is used in place, not copied.
     static Picture fromResource(const QString& path);
+    // A picture with no stream behind it (a player's own): held decoded for the whole run.
+    static Picture fromImage(QImage image);
 
     bool isEmpty() const { return !data_; }
     bool isDecoded() const;
     // Decodes on the first call; a stream that fails throws the same JpegError on every call.
     const QImage& image() const;
     // Frees the decoded image for every copy; the next image() decodes the stream again. A stream that
-    // failed keeps its error.
+    // failed keeps its error. A picture made from an image keeps it: there is nothing to decode again.
     void releaseImage() const;
     const QByteArray& stream() const;
 

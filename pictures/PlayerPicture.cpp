@@ -1,0 +1,453 @@
+// Reads a player's picture file, JPEG or PNG as its first bytes say, and makes the upright, centre-cropped
+// 600×450 whole picture of it.
+#include "PlayerPicture.h"
+
+#include "ExifOrientation.h"
+#include "JpegDecompressor.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QImageReader>
+#include <QPainter>
+#include <QSysInfo>
+#include <QTransform>
+
+#include <jerror.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace pilvoro {
+
+namespace {
+
+constexpr int wholeWidth = 600, wholeHeight = 450;
+// Checked on the header, before anything is decoded. A progressive JPEG needs libjpeg's whole coefficient
+// buffer and a PNG is decoded at full size, so they get the lower pixel limit.
+constexpr qint64 maxSide = 30'000;
+constexpr qint64 maxBaselinePixels = 100'000'000;
+constexpr qint64 maxProgressivePixels = 40'000'000;
+constexpr qint64 maxPngPixels = 40'000'000;
+// What libjpeg may hold for one picture; catches what the header limits let through, e.g. a sequential
+// file split into several scans, which needs the whole coefficient buffer too.
+constexpr long maxJpegMemory = 256L << 20;
+// The upright 4:3 crop must be at least 60×45, i.e. 4·15 × 3·15.
+constexpr qint64 minCropUnit = 15;
+
+const QString cancelled = QStringLiteral("cancelled");
+const QString cannotRead = QStringLiteral("the file cannot be read");
+const QString notAPicture = QStringLiteral("not a picture");
+const QString damaged = QStringLiteral("the picture is damaged");
+
+PreparedPicture refused(const QString& problem)
+{
+    return {{}, problem};
+}
+
+QString sizeProblem(const char* what, qint64 width, qint64 height)
+{
+    return QStringLiteral("%1 (%2\u00D7%3)").arg(QLatin1String(what)).arg(width).arg(height);
+}
+
+bool isCancelled(const std::atomic<bool>* cancel)
+{
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+// EXIF orientations 5 to 8 store the picture on its side.
+bool liesOnItsSide(int orientation)
+{
+    return orientation >= 5;
+}
+
+QImage turnUpright(const QImage& stored, int orientation)
+{
+    const QTransform quarterTurn = QTransform().rotate(90);
+    switch (orientation) {
+    case 2: return stored.mirrored(true, false);
+    case 3: return stored.mirrored(true, true);
+    case 4: return stored.mirrored(false, true);
+    case 5: return stored.transformed(quarterTurn).mirrored(true, false);
+    case 6: return stored.transformed(quarterTurn);
+    case 7: return stored.transformed(quarterTurn).mirrored(false, true);
+    case 8: return stored.transformed(QTransform().rotate(270));
+    default: return stored;
+    }
+}
+
+// The largest 4:3 rectangle in the middle of the upright picture, scaled to the whole picture. The crop is
+// centred, so it is found on the picture as stored and only the 600×450 result is turned.
+QImage cropScaleAndTurn(const QImage& stored, int orientation)
+{
+    const bool onItsSide = liesOnItsSide(orientation);
+    const int uprightWidth = onItsSide ? stored.height() : stored.width();
+    const int uprightHeight = onItsSide ? stored.width() : stored.height();
+    const int unit = std::min(uprightWidth / 4, uprightHeight / 3);
+    QSize crop(4 * unit, 3 * unit), whole(wholeWidth, wholeHeight);
+    if (onItsSide) {
+        crop.transpose();
+        whole.transpose();
+    }
+    const int x = (stored.width() - crop.width()) / 2, y = (stored.height() - crop.height()) / 2;
+    // A view into the decoded picture, not a copy of it.
+    const QImage middle(stored.constScanLine(y) + x * (stored.depth() / 8), crop.width(), crop.height(),
+                        stored.bytesPerLine(), stored.format());
+    const QImage scaled = crop == whole ? middle.copy()
+                                        : middle.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return turnUpright(scaled, orientation).convertToFormat(QImage::Format_RGB32);
+}
+
+// --- JPEG, through libjpeg with scaled decoding ---
+
+// The data is missing or wrong: the picture would show grey or smeared blocks. The other warnings leave
+// the picture whole: bytes before a marker (many cameras write them), an unknown JFIF or Adobe version,
+// a bad colour profile.
+bool isDamage(int messageCode)
+{
+    switch (messageCode) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One JPEG being read from a device. libjpeg's callbacks find it through cinfo.client_data.
+struct JpegReading {
+    JpegDecompressor d{isDamage};
+    jpeg_source_mgr source{};
+    jpeg_progress_mgr progress{};
+    QIODevice& device;
+    const std::atomic<bool>* cancel;
+    bool cancelled = false;
+    bool sawExif = false;
+    int orientation = 1;
+    std::vector<unsigned char> app1;
+    std::array<JOCTET, 64 * 1024> buffer;
+
+    JpegReading(QIODevice& device, const std::atomic<bool>* cancel) : device(device), cancel(cancel) {}
+};
+
+JpegReading& readingOf(j_common_ptr cinfo)
+{
+    return *static_cast<JpegReading*>(cinfo->client_data);
+}
+
+// Called between rows and before every read, so that a cancelled picture stops at once.
+void stopIfCancelled(j_common_ptr cinfo)
+{
+    JpegReading& r = readingOf(cinfo);
+    if (isCancelled(r.cancel)) {
+        r.cancelled = true;
+        jpegJumpOut(cinfo);
+    }
+}
+
+void startSource(j_decompress_ptr) {}
+void endSource(j_decompress_ptr) {}
+
+boolean fillSource(j_decompress_ptr cinfo)
+{
+    JpegReading& r = readingOf(reinterpret_cast<j_common_ptr>(cinfo));
+    stopIfCancelled(reinterpret_cast<j_common_ptr>(cinfo));
+    qint64 n = r.device.read(reinterpret_cast<char*>(r.buffer.data()), qint64(r.buffer.size()));
+    if (n < 0)
+        ERREXIT(cinfo, JERR_FILE_READ);
+    if (n == 0) {
+        // As libjpeg's own sources do: warn, then end the stream with a marker.
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        r.buffer[0] = 0xFF;
+        r.buffer[1] = JPEG_EOI;
+        n = 2;
+    }
+    r.source.next_input_byte = r.buffer.data();
+    r.source.bytes_in_buffer = std::size_t(n);
+    return TRUE;
+}
+
+void skipSource(j_decompress_ptr cinfo, long count)
+{
+    jpeg_source_mgr& source = *cinfo->src;
+    while (count > long(source.bytes_in_buffer)) {
+        count -= long(source.bytes_in_buffer);
+        fillSource(cinfo);
+    }
+    if (count > 0) {
+        source.next_input_byte += count;
+        source.bytes_in_buffer -= std::size_t(count);
+    }
+}
+
+unsigned nextByte(j_decompress_ptr cinfo)
+{
+    jpeg_source_mgr& source = *cinfo->src;
+    if (source.bytes_in_buffer == 0)
+        fillSource(cinfo);
+    --source.bytes_in_buffer;
+    return *source.next_input_byte++;
+}
+
+// Reads the first EXIF block for its orientation and skips every other APP1 marker, so that a file full of
+// markers costs no memory.
+boolean readApp1(j_decompress_ptr cinfo)
+{
+    JpegReading& r = readingOf(reinterpret_cast<j_common_ptr>(cinfo));
+    unsigned length = nextByte(cinfo) << 8;
+    length |= nextByte(cinfo);
+    if (length < 2)
+        ERREXIT(cinfo, JERR_BAD_LENGTH);
+    length -= 2;
+    if (r.sawExif) {
+        skipSource(cinfo, long(length));
+        return TRUE;
+    }
+    r.app1.resize(length);
+    for (unsigned char& byte : r.app1)
+        byte = static_cast<unsigned char>(nextByte(cinfo));
+    r.sawExif = length >= 6 && std::memcmp(r.app1.data(), "Exif\0\0", 6) == 0;
+    if (r.sawExif)
+        r.orientation = exifOrientation(r.app1.data(), r.app1.size());
+    return TRUE;
+}
+
+// The steps that call libjpeg each set their own jump point and hold no C++ object that a jump would skip;
+// they return false when libjpeg gave up.
+
+bool readJpegHeader(JpegReading& r)
+{
+    if (setjmp(r.d.err.jump))
+        return false;
+    jpeg_decompress_struct& cinfo = r.d.cinfo;
+    jpeg_create_decompress(&cinfo);
+    cinfo.client_data = &r;
+    cinfo.mem->max_memory_to_use = maxJpegMemory;
+    r.source.init_source = startSource;
+    r.source.fill_input_buffer = fillSource;
+    r.source.skip_input_data = skipSource;
+    r.source.resync_to_restart = jpeg_resync_to_restart;
+    r.source.term_source = endSource;
+    cinfo.src = &r.source;
+    r.progress.progress_monitor = stopIfCancelled;
+    cinfo.progress = &r.progress;
+    jpeg_set_marker_processor(&cinfo, JPEG_APP0 + 1, readApp1);
+    jpeg_read_header(&cinfo, TRUE);
+    return true;
+}
+
+bool startJpeg(JpegReading& r, unsigned scaleEighths, J_COLOR_SPACE output)
+{
+    if (setjmp(r.d.err.jump))
+        return false;
+    r.d.cinfo.scale_num = scaleEighths;
+    r.d.cinfo.scale_denom = 8;
+    r.d.cinfo.out_color_space = output;
+    jpeg_start_decompress(&r.d.cinfo);
+    return true;
+}
+
+// The smallest scale, in eighths, at which the upright crop still covers the whole picture (libjpeg rounds
+// a scaled side up); full scale for a picture smaller than the whole picture.
+unsigned decodeScale(qint64 width, qint64 height, bool onItsSide)
+{
+    if (onItsSide)
+        std::swap(width, height);
+    for (unsigned eighths = 1; eighths < 8; ++eighths)
+        if ((width * eighths + 7) / 8 >= wholeWidth && (height * eighths + 7) / 8 >= wholeHeight)
+            return eighths;
+    return 8;
+}
+
+// libjpeg hands CMYK over as stored; Adobe's files, the usual kind, store it inverted.
+void cmykToRgb(QImage& image, bool inverted)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const auto* cmyk = reinterpret_cast<const uchar*>(pixel + x);
+            // How much light each ink lets through.
+            int c = cmyk[0], m = cmyk[1], yellow = cmyk[2], k = cmyk[3];
+            if (!inverted) {
+                c = 255 - c;
+                m = 255 - m;
+                yellow = 255 - yellow;
+                k = 255 - k;
+            }
+            pixel[x] = qRgb((c * k + 127) / 255, (m * k + 127) / 255, (yellow * k + 127) / 255);
+        }
+    }
+}
+
+PreparedPicture prepareJpeg(QIODevice& device, const std::atomic<bool>* cancel)
+{
+    auto reading = std::make_unique<JpegReading>(device, cancel);
+    JpegReading& r = *reading;
+    qint64 uprightWidth = 0, uprightHeight = 0;
+    const auto problem = [&] {
+        if (r.cancelled)
+            return cancelled;
+        switch (r.d.err.pub.msg_code) {
+        case JERR_FILE_READ:
+            return cannotRead;
+        case JERR_OUT_OF_MEMORY:
+        case JERR_NO_BACKING_STORE:  // more than maxJpegMemory asked for
+            return sizeProblem("too large", uprightWidth, uprightHeight);
+        case JERR_BAD_PRECISION:
+        case JERR_SOF_UNSUPPORTED:
+        case JERR_CONVERSION_NOTIMPL:
+        case JERR_NOT_COMPILED:
+            return QStringLiteral("an unsupported kind of JPEG");
+        default:
+            return damaged;
+        }
+    };
+
+    if (!readJpegHeader(r))
+        return refused(problem());
+    const jpeg_decompress_struct& cinfo = r.d.cinfo;
+    const qint64 width = cinfo.image_width, height = cinfo.image_height;
+    const bool onItsSide = liesOnItsSide(r.orientation);
+    uprightWidth = onItsSide ? height : width;
+    uprightHeight = onItsSide ? width : height;
+    const qint64 maxPixels = cinfo.progressive_mode ? maxProgressivePixels : maxBaselinePixels;
+    if (width > maxSide || height > maxSide || width * height > maxPixels)
+        return refused(sizeProblem("too large", uprightWidth, uprightHeight));
+    if (std::min(uprightWidth / 4, uprightHeight / 3) < minCropUnit)
+        return refused(sizeProblem("too small", uprightWidth, uprightHeight));
+
+    // Four bytes a pixel either way: CMYK is turned into RGB in place.
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    constexpr J_COLOR_SPACE rgb32 = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    if (!startJpeg(r, decodeScale(width, height, onItsSide), cmyk ? JCS_CMYK : rgb32))
+        return refused(problem());
+    QImage decoded(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    if (decoded.isNull())
+        return refused(sizeProblem("too large", uprightWidth, uprightHeight));
+    std::vector<JSAMPROW> rows(cinfo.output_height);
+    for (int y = 0; y < decoded.height(); ++y)
+        rows[y] = decoded.scanLine(y);
+    if (!readJpegScanlines(r.d, rows.data()))
+        return refused(problem());
+    if (cmyk)
+        cmykToRgb(decoded, cinfo.saw_Adobe_marker);
+    return {cropScaleAndTurn(decoded, r.orientation), {}};
+}
+
+// --- PNG, through Qt's reader ---
+
+// Passes reads through until the caller cancels, then fails them, so that the PNG reader gives up at once.
+class CancellableDevice : public QIODevice {
+public:
+    CancellableDevice(QIODevice& inner, const std::atomic<bool>* cancel) : inner_(inner), cancel_(cancel)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return inner_.isSequential(); }
+    qint64 size() const override { return inner_.size(); }
+    bool seek(qint64 position) override { return QIODevice::seek(position) && inner_.seek(position); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        return isCancelled(cancel_) ? -1 : inner_.read(data, maxSize);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice& inner_;
+    const std::atomic<bool>* cancel_;
+};
+
+QImage overWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
+PreparedPicture preparePng(QIODevice& device, const std::atomic<bool>* cancel)
+{
+    // Qt's own limit (128 MB by default, for the whole program) must not be what refuses a picture: the
+    // largest allowed PNG, at 16 bits a channel with alpha, takes 8 bytes a pixel.
+    static const bool allocationLimitRaised = [] {
+        constexpr int neededMegabytes = int(maxPngPixels * 8 / (1 << 20) + 1);
+        const int limit = QImageReader::allocationLimit();  // 0: no limit
+        if (limit != 0 && limit < neededMegabytes)
+            QImageReader::setAllocationLimit(neededMegabytes);
+        return true;
+    }();
+    Q_UNUSED(allocationLimitRaised);
+
+    CancellableDevice input(device, cancel);
+    QImageReader reader(&input, "png");
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return refused(isCancelled(cancel) ? cancelled : damaged);
+    const qint64 width = size.width(), height = size.height();
+    if (width > maxSide || height > maxSide || width * height > maxPngPixels)
+        return refused(sizeProblem("too large", width, height));
+    if (std::min(width / 4, height / 3) < minCropUnit)
+        return refused(sizeProblem("too small", width, height));
+    QImage image;
+    if (!reader.read(&image))
+        return refused(isCancelled(cancel) ? cancelled : damaged);
+    return {cropScaleAndTurn(overWhite(image), 1), {}};
+}
+
+PreparedPicture prepare(QIODevice& device, const std::atomic<bool>* cancel)
+{
+    if (isCancelled(cancel))
+        return refused(cancelled);
+    char magic[8];
+    const qint64 n = device.peek(magic, sizeof magic);
+    if (n < 0)
+        return refused(cannotRead);
+    if (n >= 3 && std::memcmp(magic, "\xFF\xD8\xFF", 3) == 0)
+        return prepareJpeg(device, cancel);
+    if (n == 8 && std::memcmp(magic, "\x89PNG\r\n\x1A\n", 8) == 0)
+        return preparePng(device, cancel);
+    return refused(notAPicture);
+}
+
+}  // namespace
+
+PreparedPicture preparePictureData(const QByteArray& bytes, const std::atomic<bool>* cancel)
+{
+    QByteArray shared = bytes;
+    QBuffer buffer(&shared);
+    buffer.open(QIODevice::ReadOnly);
+    return prepare(buffer, cancel);
+}
+
+PreparedPicture preparePicture(const QString& path, const std::atomic<bool>* cancel)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refused(QStringLiteral("no such file"));
+    if (info.isDir())
+        return refused(QStringLiteral("it is a folder"));
+    // A pipe or a device could block or never end.
+    if (!info.isFile())
+        return refused(notAPicture);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(cannotRead);
+    return prepare(file, cancel);
+}
+
+}  // namespace pilvoro
