@@ -1,7 +1,7 @@
 // Tests of the libjpeg decoder: good streams decode into place, damaged ones give their message number.
 #include "Picture.h"
+#include "PictureFixtures.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QFile>
 #include <QTest>
@@ -31,63 +31,12 @@ QImage quadrants()
     return image;
 }
 
-// Baseline JFIF, 4:4:4, encoded with libjpeg itself so the test needs no image plug-in.
-QByteArray encodeJpeg(const QImage& rgb)
-{
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&cinfo, &out, &outSize);
-    cinfo.image_width = rgb.width();
-    cinfo.image_height = rgb.height();
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    cinfo.comp_info[0].h_samp_factor = cinfo.comp_info[0].v_samp_factor = 1;
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<uchar*>(rgb.constScanLine(cinfo.next_scanline));
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray stream(reinterpret_cast<const char*>(out), static_cast<qsizetype>(outSize));
-    std::free(out);
-    return stream;
-}
-
-// The same stream with its frame header claiming another size.
-QByteArray withClaimedSize(QByteArray stream, int width, int height)
-{
-    const qsizetype sof = stream.indexOf("\xFF\xC0");
-    if (sof < 0)
-        qFatal("no baseline frame header");
-    stream[sof + 5] = char(height >> 8);
-    stream[sof + 6] = char(height & 0xFF);
-    stream[sof + 7] = char(width >> 8);
-    stream[sof + 8] = char(width & 0xFF);
-    return stream;
-}
-
 QByteArray randomBytes(qsizetype n)
 {
     std::mt19937 generator(20240611);
     QByteArray bytes(n, Qt::Uninitialized);
     for (char& c : bytes)
         c = char(generator() % 0xFF);  // never 0xFF, so the stream cannot start with a marker
-    return bytes;
-}
-
-QByteArray pngBytes()
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    quadrants().save(&buffer, "PNG");
     return bytes;
 }
 
@@ -121,7 +70,7 @@ void TestDecoder::decode_data()
     QTest::addColumn<int>("error");  // the message number, 0 for a stream that decodes
     QTest::addColumn<QSize>("size");
 
-    const QByteArray small = encodeJpeg(quadrants());
+    const QByteArray small = fixtures::jpegOf(quadrants());
     const QByteArray whole = resourceBytes(":/pictures/whole.jpg");
     QTest::newRow("made here") << small << 0 << QSize(13, 11);
     QTest::newRow("whole picture") << whole << 0 << QSize(600, 450);
@@ -130,11 +79,11 @@ void TestDecoder::decode_data()
     QTest::newRow("cut short in the header") << whole.left(100) << int(JWRN_JPEG_EOF) << QSize();
     QTest::newRow("random bytes") << randomBytes(4096) << int(JERR_NO_SOI) << QSize();
     QTest::newRow("empty") << QByteArray() << int(JERR_INPUT_EMPTY) << QSize();
-    QTest::newRow("a PNG") << pngBytes() << int(JERR_NO_SOI) << QSize();
+    QTest::newRow("a PNG") << fixtures::pngOf(quadrants()) << int(JERR_NO_SOI) << QSize();
     // Refused from the header alone: decoding it would need 12 GB.
-    QTest::newRow("claims 65000x65000") << withClaimedSize(small, 65000, 65000) << int(JERR_IMAGE_TOO_BIG)
+    QTest::newRow("claims 65000x65000") << fixtures::withClaimedSize(small, 65000, 65000) << int(JERR_IMAGE_TOO_BIG)
                                         << QSize();
-    QTest::newRow("claims 4097 wide") << withClaimedSize(small, 4097, 11) << int(JERR_IMAGE_TOO_BIG) << QSize();
+    QTest::newRow("claims 4097 wide") << fixtures::withClaimedSize(small, 4097, 11) << int(JERR_IMAGE_TOO_BIG) << QSize();
 }
 
 void TestDecoder::decode()
@@ -156,7 +105,7 @@ void TestDecoder::decode()
 
 void TestDecoder::decodesColoursInPlace()
 {
-    const QImage image = ::decode(encodeJpeg(quadrants()));
+    const QImage image = ::decode(fixtures::jpegOf(quadrants()));
     const struct {
         QPoint at;
         QColor colour;

@@ -2,6 +2,7 @@
 #include "Picture.h"
 #include "TileSource.h"
 
+#include <QColor>
 #include <QFile>
 #include <QResource>
 #include <QTest>
@@ -53,6 +54,7 @@ private slots:
     void decodedAtMostOnce();
     void releasedImageIsDecodedAgain_data();
     void releasedImageIsDecodedAgain();
+    void pictureFromImageStaysDecoded();
     void resourceStreamIsNotCopied();
     void missingResourceFails();
     void tileSource_data();
@@ -156,6 +158,21 @@ void TestPicture::releasedImageIsDecodedAgain()
     QCOMPARE(laterError, error);
     QCOMPARE(laterImage, firstImage);
     QCOMPARE(copy.isDecoded(), error == 0);
+}
+
+// A player's picture has no stream to decode again: a window giving back its pictures must not lose it.
+void TestPicture::pictureFromImageStaysDecoded()
+{
+    QImage image(600, 450, QImage::Format_RGB32);
+    image.fill(QColor(10, 120, 200));
+    const Picture picture = Picture::fromImage(image);
+    const Picture copy = picture;
+    QVERIFY(picture.isDecoded());
+
+    copy.releaseImage();
+    QVERIFY(picture.isDecoded());
+    QCOMPARE(picture.image(), image);
+    QCOMPARE(copy.image().constBits(), picture.image().constBits());
 }
 
 void TestPicture::resourceStreamIsNotCopied()

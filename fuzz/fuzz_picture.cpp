@@ -1,0 +1,40 @@
+// Fuzzes a player's picture: any bytes are either made into the 600×450 whole picture or refused with a reason.
+#include "ExifOrientation.h"
+#include "PlayerPicture.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace pilvoro;
+
+namespace {
+
+void fail(const char* what)
+{
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const PreparedPicture prepared = preparePictureData(bytes);
+    if (prepared.problem.isEmpty()) {
+        if (prepared.whole.size() != QSize(600, 450) || prepared.whole.format() != QImage::Format_RGB32)
+            fail("a picture that can be used is not a 600x450 picture");
+    } else {
+        if (!prepared.whole.isNull())
+            fail("a refused picture came with an image");
+        if (prepared.problem == QLatin1String("cancelled"))
+            fail("cancelled with nobody cancelling");
+    }
+
+    // The same bytes as the payload of an APP1 marker.
+    const int orientation = exifOrientation(data, size);
+    if (orientation < 1 || orientation > 8)
+        fail("an orientation out of range");
+    return 0;
+}

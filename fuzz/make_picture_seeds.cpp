@@ -1,0 +1,60 @@
+// Writes the picture fuzzer's seeds into a folder: small JPEGs of every kind with EXIF blocks for every
+// orientation value and broken ones, PNGs, and damaged files.
+#include "PictureFixtures.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+using namespace pilvoro::fixtures;
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+    int failures = 0;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            ++failures;
+    };
+
+    // Small enough to fuzz quickly, large enough (over 60×45) to be used.
+    const QImage picture = quadrants(96, 72);
+    const QByteArray jpeg = jpegOf(picture);
+    for (int orientation = 0; orientation <= 9; ++orientation) {
+        write(QStringLiteral("exif-%1.jpg").arg(orientation), withApp1(jpeg, exifBlock(orientation)));
+        write(QStringLiteral("exif-motorola-%1.jpg").arg(orientation), withApp1(jpeg, exifBlock(orientation, true)));
+    }
+    write(QStringLiteral("exif-cut-short.jpg"), withApp1(jpeg, exifBlock(6).left(20)));
+    QByteArray farIfd = exifBlock(6);
+    farIfd[6 + 4] = char(0xF0);
+    write(QStringLiteral("exif-ifd-outside.jpg"), withApp1(jpeg, farIfd));
+    QByteArray longType = exifBlock(6);
+    longType[6 + 8 + 2 + 2] = 4;
+    write(QStringLiteral("exif-long-type.jpg"), withApp1(jpeg, longType));
+    write(QStringLiteral("exif-twice.jpg"), withApp1(withApp1(jpeg, exifBlock(3)), exifBlock(8)));
+
+    write(QStringLiteral("progressive.jpg"), withApp1(jpegOf(picture, Coding::Progressive), exifBlock(6)));
+    write(QStringLiteral("separate-scans.jpg"), jpegOf(picture, Coding::SeparateScans));
+    write(QStringLiteral("greyscale.jpg"), jpegOf(picture, Coding::Greyscale));
+    write(QStringLiteral("cmyk-adobe.jpg"), jpegOf(picture, Coding::CmykAdobe));
+    write(QStringLiteral("cmyk-plain.jpg"), jpegOf(picture, Coding::CmykPlain));
+    write(QStringLiteral("ycck-adobe.jpg"), jpegOf(picture, Coding::YcckAdobe));
+    write(QStringLiteral("progressive-cmyk.jpg"), jpegOf(picture, Coding::ProgressiveCmyk));
+    write(QStringLiteral("cut-off.jpg"), jpeg.left(jpeg.size() / 2));
+    write(QStringLiteral("claims-10000x10000.jpg"), withClaimedSize(jpeg, 10000, 10000));
+
+    write(QStringLiteral("picture.png"), pngOf(picture));
+    write(QStringLiteral("transparent.png"), pngOf(quadrants(96, 72, Qt::transparent, QColor(0, 0, 0, 128))));
+    write(QStringLiteral("16-bit.png"), pngOf(picture.convertToFormat(QImage::Format_RGBA64)));
+    write(QStringLiteral("palette.png"), pngOf(picture.convertToFormat(QImage::Format_Indexed8)));
+    write(QStringLiteral("claims-8001x5000.png"), pngClaimingSize(8001, 5000));
+    return failures == 0 ? 0 : 1;
+}
