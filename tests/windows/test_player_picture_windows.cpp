@@ -2,13 +2,13 @@
 #include "Application.h"
 #include "ErrorMessages.h"
 #include "Fakes.h"
+#include "PictureFixtures.h"
 #include "PictureControl.h"
 #include "PlayerPicture.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -214,15 +214,6 @@ class PlayerPictureTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QByteArray encoded(const QImage& image, const char* format) const
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format, 95);
-        return bytes;
-    }
-
     // The draws of a shuffle that leaves the board one slide from the win: the blank in cell 8, tile 8 in cell 9.
     // Cell 1 keeps its tile, so it must hold tile 1 already.
     static QList<int> oneSlideFromTheWin() { return {8, 1, 2, 3, 4, 5, 6, 8, 7}; }
@@ -246,20 +237,12 @@ private slots:
 
         write("notes.jpg", "Shopping: bread, milk, a new puzzle.\n");
         QVERIFY(QDir(folder.path()).mkdir("holiday.jpg"));
-        write("locked.jpg", encoded(patchwork(800, 600), "JPG"));
+        const QByteArray photo = fixtures::jpegOf(patchwork(800, 600));
+        write("locked.jpg", photo);
         QFile::setPermissions(path("locked.jpg"), QFileDevice::Permissions());
-        const QByteArray photo = encoded(patchwork(800, 600), "JPG");
         write("cut.jpg", photo.left(photo.size() / 2));
-        // The same photo, its header claiming 40000×30000 pixels.
-        QByteArray huge = photo;
-        const qsizetype frame = huge.indexOf("\xFF\xC0");
-        QVERIFY(frame > 0);
-        huge[frame + 5] = char(30000 >> 8);
-        huge[frame + 6] = char(30000 & 0xFF);
-        huge[frame + 7] = char(40000 >> 8);
-        huge[frame + 8] = char(40000 & 0xFF);
-        write("huge.jpg", huge);
-        write("icon.png", encoded(patchwork(40, 30), "PNG"));
+        write("huge.jpg", fixtures::withClaimedSize(photo, 40000, 30000));
+        write("icon.png", fixtures::pngOf(patchwork(40, 30)));
     }
 
     void init() { errors.clear(); }
@@ -498,4 +481,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_player_picture.moc"
+#include "test_player_picture_windows.moc"
