@@ -1,5 +1,4 @@
-// Start-up: the command line, the splash, puzzle and whole-picture windows, created in that order, then the
-// message loop.
+// Start-up: the splash, puzzle and whole-picture windows, created in that order, then the message loop.
 #include "Application.h"
 #include "CommandLine.h"
 #include "DesktopServices.h"

@@ -1,5 +1,4 @@
-// What the command line asks for: a game, with the player's own picture if one is named, or a text and an
-// end before any window exists.
+// What the command line asks for: a game, perhaps with the player's own picture, or a text and an end.
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
