@@ -394,13 +394,14 @@ private slots:
         QFETCH(bool, newGame);
         QFETCH(QString, message);
         Game game;
-        game.start(QString());
+        game.start(QString(), {0, 0, 3, 2, 4, 5, 6, 7, 8});
         game.tickFourTimes();
         QVERIFY(QTest::qWaitForWindowExposed(game.puzzle.get()));
         const std::string board = game.puzzle->board().text();
+        QCOMPARE(board, std::string("2,1,4,3,5,6,7,8,9"));
         const int reseeds = game.random.reseeds;
-        // r = 8: the new game keeps cell 1's tile, which must still show the dropped picture.
-        game.random.script.push_back(8);
+        // r = 8: the new game keeps cell 1's tile, which must show the dropped picture all the same.
+        game.random.script = {8, 2, 0, 3, 4, 5, 6, 7, 8};
 
         Drag drag(urls);
         QCOMPARE(drag.enter(*game.puzzle), accepted);
@@ -411,6 +412,7 @@ private slots:
         QCOMPARE(drag.drop(*game.puzzle), Qt::CopyAction);
         if (newGame) {
             QTRY_COMPARE(game.random.reseeds, reseeds + 1);
+            QCOMPARE(game.puzzle->board().text(), std::string("2,3,1,4,5,6,7,8,9"));
             QCOMPARE(game.alert.sounds, std::vector<unsigned>{40000});
             QVERIFY(game.showsTilesOf(fixture));
             QVERIFY(difference(game.whole(), fixture) < 3.0);
