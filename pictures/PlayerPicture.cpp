@@ -81,8 +81,21 @@ QImage turnUpright(const QImage& stored, int orientation)
     }
 }
 
+// Transparent parts show white, as on the board.
+QImage overWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 // The largest 4:3 rectangle in the middle of the upright picture, scaled to the whole picture. The crop is
-// centred, so it is found on the picture as stored and only the 600×450 result is turned.
+// centred, so it is found on the picture as stored and only the 600×450 result is turned and flattened.
+// The picture has whole bytes a pixel.
 QImage cropScaleAndTurn(const QImage& stored, int orientation)
 {
     const bool onItsSide = liesOnItsSide(orientation);
@@ -96,11 +109,13 @@ QImage cropScaleAndTurn(const QImage& stored, int orientation)
     }
     const int x = (stored.width() - crop.width()) / 2, y = (stored.height() - crop.height()) / 2;
     // A view into the decoded picture, not a copy of it.
-    const QImage middle(stored.constScanLine(y) + x * (stored.depth() / 8), crop.width(), crop.height(),
-                        stored.bytesPerLine(), stored.format());
+    QImage middle(stored.constScanLine(y) + x * (stored.depth() / 8), crop.width(), crop.height(),
+                  stored.bytesPerLine(), stored.format());
+    if (stored.format() == QImage::Format_Indexed8)
+        middle.setColorTable(stored.colorTable());  // copies the crop: the view is read-only
     const QImage scaled = crop == whole ? middle.copy()
                                         : middle.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return turnUpright(scaled, orientation).convertToFormat(QImage::Format_RGB32);
+    return overWhite(turnUpright(scaled, orientation));
 }
 
 // --- JPEG, through libjpeg with scaled decoding ---
@@ -369,17 +384,6 @@ private:
     const std::atomic<bool>* cancel_;
 };
 
-QImage overWhite(const QImage& image)
-{
-    if (!image.hasAlphaChannel())
-        return image.convertToFormat(QImage::Format_RGB32);
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
-}
-
 PreparedPicture preparePng(QIODevice& device, const std::atomic<bool>* cancel)
 {
     // Qt's own limit (128 MB by default, for the whole program) must not be what refuses a picture: the
@@ -406,7 +410,18 @@ PreparedPicture preparePng(QIODevice& device, const std::atomic<bool>* cancel)
     QImage image;
     if (!reader.read(&image))
         return refused(isCancelled(cancel) ? cancelled : damaged);
-    return {cropScaleAndTurn(overWhite(image), 1), {}};
+    // Scaling a large PNG takes a while too.
+    if (isCancelled(cancel))
+        return refused(cancelled);
+    // A large PNG is not copied whole: transparency is premultiplied in place, as smooth scaling wants it, and
+    // only a picture of less than a byte a pixel is converted.
+    if (image.format() == QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    else if (image.format() == QImage::Format_RGBA64)
+        image.convertTo(QImage::Format_RGBA64_Premultiplied);
+    else if (image.depth() < 8)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return {cropScaleAndTurn(image, 1), {}};
 }
 
 PreparedPicture prepare(QIODevice& device, const std::atomic<bool>* cancel)

@@ -83,7 +83,8 @@ void TestDecoder::decode_data()
     // Refused from the header alone: decoding it would need 12 GB.
     QTest::newRow("claims 65000x65000") << fixtures::withClaimedSize(small, 65000, 65000) << int(JERR_IMAGE_TOO_BIG)
                                         << QSize();
-    QTest::newRow("claims 4097 wide") << fixtures::withClaimedSize(small, 4097, 11) << int(JERR_IMAGE_TOO_BIG) << QSize();
+    QTest::newRow("claims 4097 wide") << fixtures::withClaimedSize(small, 4097, 11) << int(JERR_IMAGE_TOO_BIG)
+                                      << QSize();
 }
 
 void TestDecoder::decode()

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Preparing a player's picture (read, upright, crop, 600×450) from a 24-megapixel baseline and an 18-megapixel
+# progressive photo made here: ours beside tjbench at the scale we decode at (the floor) and beside the naive way
+# (full-size decode, then a smooth scale); then the program's peak memory with each picture beside djpeg's.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+rounds=3
+repeats=7  # medians of this many preparations a round
+
+"$top/tools/install-packages" <(printf '%s\n' libjpeg-turbo-progs time)
+build=$top/build-bench
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$build" --target bench_picture make_photo pilvoro > /dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A camera's sizes; quality 92, 4:2:0, as cameras write them.
+"$build/bench/picture/make_photo" 6000 4000 > "$work/photo24.ppm"
+"$build/bench/picture/make_photo" 5184 3456 > "$work/photo18.ppm"
+cjpeg -quality 92 -outfile "$work/baseline-24mp.jpg" "$work/photo24.ppm"
+cjpeg -quality 92 -progressive -outfile "$work/progressive-18mp.jpg" "$work/photo18.ppm"
+rm "$work"/*.ppm
+files=("$work/baseline-24mp.jpg" "$work/progressive-18mp.jpg")
+
+# The scale we decode at: the smallest N/8 at which a side rounded up still covers 600×450.
+scale_of() {
+  local size
+  size=$(rdjpgcom -verbose "$1" | sed -n 's/^JPEG image is \([0-9]*\)w \* \([0-9]*\)h.*/\1 \2/p')
+  awk -v w="${size% *}" -v h="${size#* }" 'BEGIN {
+    for (n = 1; n < 8; n++) if (int((w * n + 7) / 8) >= 600 && int((h * n + 7) / 8) >= 450) break
+    print n "/8" }'
+}
+
+# Ours (and the naive way) and tjbench run in turn, and each keeps its best round, so that a burst of other
+# work on the machine does not land on one side only.
+declare -A ours naive floor scale
+lower() { awk -v a="${1:-}" -v b="$2" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }'; }
+for file in "${files[@]}"; do scale[$file]=$(scale_of "$file"); done
+for ((round = 1; round <= rounds; round++)); do
+  echo "timing: round $round of $rounds" >&2
+  while read -r file o n; do
+    ours[$file]=$(lower "${ours[$file]:-}" "$o")
+    naive[$file]=$(lower "${naive[$file]:-}" "$n")
+  done < <("$build/bench/picture/bench_picture" "$repeats" "${files[@]}")
+  for file in "${files[@]}"; do
+    # tjbench times decoding from memory itself, repeated, into the same 32-bit pixels as ours.
+    fps=$(tjbench "$file" -scale "${scale[$file]}" -bgrx -benchtime 2 -warmup 1 -nowrite |
+          awk '/Frame rate/ { print $(NF - 1) }')
+    floor[$file]=$(lower "${floor[$file]:-}" "$(awk -v fps="$fps" 'BEGIN { print 1000 / fps }')")
+  done
+done
+
+echo "memory (the program on the offscreen platform, 7 s after start, median of 3)..." >&2
+# Peak RSS in kB of the program started with the arguments given, read once the puzzle window is up.
+program_hwm() {
+  local pid hwm
+  QT_QPA_PLATFORM=offscreen "$build/app/pilvoro" "$@" > /dev/null 2>&1 &
+  pid=$!
+  sleep 7
+  hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2> /dev/null || true
+  echo "$hwm"
+}
+median_of_3() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
+without=$(median_of_3 "$(program_hwm)" "$(program_hwm)" "$(program_hwm)")
+declare -A with djpeg_hwm
+for file in "${files[@]}"; do
+  with[$file]=$(median_of_3 "$(program_hwm "$file")" "$(program_hwm "$file")" "$(program_hwm "$file")")
+  djpeg_hwm[$file]=$(/usr/bin/time -f %M djpeg -scale "${scale[$file]}" -outfile /dev/null "$file" 2>&1 | tail -1)
+done
+
+echo
+echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores; $(uname -sr)"
+echo "best of $rounds rounds; in each, ours and the naive way are medians of $repeats, tjbench its own mean over 2 s"
+printf '\n%-20s %8s %6s %9s %11s %8s %9s %12s\n' \
+  picture MB scale "ours ms" "tjbench ms" "ours/tj" "naive ms" "naive/ours"
+for file in "${files[@]}"; do
+  awk -v f="$(basename "$file")" -v mb="$(stat -c %s "$file")" -v s="${scale[$file]}" -v o="${ours[$file]}" \
+      -v t="${floor[$file]}" -v n="${naive[$file]}" \
+      'BEGIN { printf "%-20s %8.1f %6s %9.1f %11.1f %8.2f %9.1f %12.2f\n", f, mb / 1e6, s, o, t, o / t, n, n / o }'
+done
+echo "goals: ours/tj <= 1.3 for both; naive/ours >= 4 for the baseline file"
+
+printf '\n%-20s %14s %16s %14s\n' picture "program MB" "above none MB" "djpeg MB"
+printf '%-20s %14.1f\n' "(no picture)" "$(awk -v k="$without" 'BEGIN { print k / 1024 }')"
+for file in "${files[@]}"; do
+  awk -v f="$(basename "$file")" -v w="${with[$file]}" -v n="$without" -v d="${djpeg_hwm[$file]}" \
+      'BEGIN { printf "%-20s %14.1f %16.1f %14.1f\n", f, w / 1024, (w - n) / 1024, d / 1024 }'
+done
+awk -v w="${with[${files[0]}]}" -v n="$without" \
+    'BEGIN { printf "baseline: %.1f MB above the program without a picture (goal <= 25)\n", (w - n) / 1024 }'
+awk -v w="${with[${files[1]}]}" -v n="$without" -v d="${djpeg_hwm[${files[1]}]}" \
+    'BEGIN { printf "progressive: %.1f MB above djpeg at the same scale (goal <= 10)\n", (w - n - d) / 1024 }'

@@ -1,0 +1,102 @@
+// Times preparing a player's picture from a file's bytes in memory, repeated, the median, beside the naive way:
+// a full-size decode, then the same crop and smooth scale. Prints one line a file for bench/picture.sh.
+#include "PlayerPicture.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <cstdio>  // jpeglib.h uses FILE and size_t without including their headers
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Full size into 32-bit pixels, with libjpeg's default IDCT and upsampling, as we decode.
+QImage decodeFullSize(const QByteArray& bytes)
+{
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&cinfo);
+    QImage image(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return image;
+}
+
+QImage naive(const QByteArray& bytes)
+{
+    const QImage full = decodeFullSize(bytes);
+    const int unit = std::min(full.width() / 4, full.height() / 3);
+    const QRect crop((full.width() - 4 * unit) / 2, (full.height() - 3 * unit) / 2, 4 * unit, 3 * unit);
+    return full.copy(crop).scaled(600, 450, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage ours(const QByteArray& bytes)
+{
+    const pilvoro::PreparedPicture prepared = pilvoro::preparePictureData(bytes);
+    if (!prepared.problem.isEmpty()) {
+        std::fprintf(stderr, "cannot use the picture: %s\n", qPrintable(prepared.problem));
+        std::exit(1);
+    }
+    return prepared.whole;
+}
+
+double milliseconds(QImage (*prepare)(const QByteArray&), const QByteArray& bytes)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const QImage whole = prepare(bytes);
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    if (whole.size() != QSize(600, 450))
+        std::exit(1);
+    return elapsed.count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s ROUNDS JPEG...\nprints: file ours_ms naive_ms\n", argv[0]);
+        return 2;
+    }
+    const int rounds = std::atoi(argv[1]);
+    for (int i = 2; i < argc; ++i) {
+        QFile file(QString::fromLocal8Bit(argv[i]));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", argv[i]);
+            return 1;
+        }
+        const QByteArray bytes = file.readAll();
+        // One unrecorded round of each, then the two in turn, so that a burst of other work on the machine
+        // does not land on one side only.
+        milliseconds(ours, bytes);
+        milliseconds(naive, bytes);
+        std::vector<double> oursMs, naiveMs;
+        for (int round = 0; round < rounds; ++round) {
+            oursMs.push_back(milliseconds(ours, bytes));
+            naiveMs.push_back(milliseconds(naive, bytes));
+        }
+        std::printf("%s %.2f %.2f\n", argv[i], median(oursMs), median(naiveMs));
+    }
+    return 0;
+}
