@@ -6,7 +6,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 runs=9
 sample_seconds=5
 
-"$top/tools/install-packages" <(printf '%s\n' gnome-taquin sgt-puzzles xvfb xauth openbox dbus libx11-dev imagemagick)
+"$top/tools/install-packages" <(printf '%s\n' gnome-taquin sgt-puzzles xvfb xauth openbox dbus libx11-dev)
 cmake -S "$top" -B "$top/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build "$top/build-bench" --target pilvoro windowwatch > /dev/null
 watch=$top/build-bench/bench/startup/windowwatch
