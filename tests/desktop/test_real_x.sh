@@ -189,7 +189,8 @@ is_tile_colour() {
 
 picture_argument_is_on_the_board() {
   make_picture "$work/mine.png"
-  "$program" "$work/mine.png" > "$work/picture.log" 2>&1 &
+  # Its output goes beside the other runs', where a sanitizer's report is looked for.
+  "$program" "$work/mine.png" > "${logs:-$work}/program-picture.log" 2>&1 &
   app=$!
   poll 10 puzzle_shown || return 1
   measure_menu
