@@ -1,5 +1,7 @@
-// Start-up: the splash, puzzle and whole-picture windows, created in that order, then the message loop.
+// Start-up: the command line, the splash, puzzle and whole-picture windows, created in that order, then the
+// message loop.
 #include "Application.h"
+#include "CommandLine.h"
 #include "DesktopServices.h"
 #include "DisplayPlatform.h"
 #include "ErrorMessages.h"
@@ -15,8 +17,15 @@ using namespace pilvoro;
 
 int main(int argc, char** argv)
 {
+    const CommandLine command = readCommandLine(argc, argv);
+    if (command.exitStatus) {
+        std::fputs(qPrintable(command.text), *command.exitStatus == 0 ? stdout : stderr);
+        return *command.exitStatus;
+    }
     preferXOnWayland();
-    Application application(argc, argv);
+    // The arguments are ours alone: a picture named "-reverse" must not reach Qt as its option.
+    int qtArgc = 1;
+    Application application(qtArgc, argv);
 
     SystemAlert alert;
     ThreadPause pause;
@@ -37,6 +46,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Read while the splash shows.
+    if (!command.picture.isEmpty())
+        Form1->openPicture(command.picture);
     Form3->showForm();
     return Application::exec();
 }

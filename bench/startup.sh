@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Time from start to first window, and memory 5 s after start, of pilvoro beside gnome-taquin and sgt-fifteen.
+# Time from start to first window, and memory 5 s after start, of pilvoro (without a picture and with a
+# 12-megapixel photo) beside gnome-taquin and sgt-fifteen.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=9
@@ -14,10 +15,15 @@ watch=$top/build-bench/bench/startup/windowwatch
 # One X server, window manager and session bus for all three, and the same empty home and settings.
 source "$top/bench/xsession.sh"
 
-names=(pilvoro gnome-taquin sgt-fifteen)
+# A camera-sized photo: smooth shapes under fine noise, as a baseline JPEG.
+photo=$work/photo.jpg
+convert -size 1000x750 plasma:fractal -resize 4000x3000! -attenuate 0.4 +noise Gaussian -quality 90 "$photo"
+
+names=(pilvoro pilvoro+photo gnome-taquin sgt-fifteen)
 # Each on a 3×3 board.
 declare -A command=(
   [pilvoro]="$top/build-bench/app/pilvoro"
+  [pilvoro+photo]="$top/build-bench/app/pilvoro $photo"
   [gnome-taquin]="/usr/games/gnome-taquin --fifteen --size=3"
   [sgt-fifteen]="/usr/games/sgt-fifteen 3x3"
 )
@@ -68,6 +74,10 @@ for name in "${names[@]}"; do
 done
 echo
 printf '%-26s %9s %9s %9s   %s\n' "ratio pilvoro / other" "window" "RSS" "PSS" goal
+awk -v t1="${med[pilvoro+photo,map_ms]}" -v t2="${med[pilvoro,map_ms]}" \
+    -v r1="${med[pilvoro+photo,rss_kb]}" -v r2="${med[pilvoro,rss_kb]}" \
+    -v p1="${med[pilvoro+photo,pss_kb]}" -v p2="${med[pilvoro,pss_kb]}" \
+    'BEGIN { printf "%-26s %9.2f %9.2f %9.2f   %s\n", "with a photo / without", t1 / t2, r1 / r2, p1 / p2, "window <= 1.05" }'
 for other in sgt-fifteen gnome-taquin; do
   goal="window <= 1.0, RSS <= 1.3"
   [ "$other" = gnome-taquin ] && goal="RSS <= 0.6"

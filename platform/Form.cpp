@@ -6,11 +6,42 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHideEvent>
+#include <QMimeData>
 #include <QScreen>
 #include <QShowEvent>
+#include <QUrl>
+
+#include <optional>
 
 namespace pilvoro {
+
+namespace {
+// The one local file a drag carries; nothing when it carries several, or anything but a local file.
+std::optional<QString> droppedFile(const QMimeData* data)
+{
+    if (!data)
+        return std::nullopt;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    return urls.front().toLocalFile();
+}
+
+// Whether the file arrives is judged by its content once it is dropped; the drag itself only has to carry one.
+// It is read, never moved: a copy leaves the source where it is.
+void acceptFile(QDropEvent* event)
+{
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+}  // namespace
 
 Form::Form(QWidget* parent) : QMainWindow(parent) {}
 
@@ -70,6 +101,28 @@ void Form::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (this == Application::mainForm())
         QCoreApplication::exit(0);
+}
+
+void Form::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Left ignored, the drop cursor says no.
+    if (droppedFile(event->mimeData()))
+        acceptFile(event);
+}
+
+void Form::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (droppedFile(event->mimeData()))
+        acceptFile(event);
+}
+
+void Form::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> file = droppedFile(event->mimeData());
+    if (!file)
+        return;
+    acceptFile(event);
+    FormDropFile(*file);
 }
 
 }  // namespace pilvoro

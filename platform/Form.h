@@ -18,11 +18,16 @@ protected:
     virtual void FormShow() {}
     // Runs on every close; the form is hidden, and closing the main window ends the program.
     virtual void FormClose() {}
+    // Runs when the player drops one local file on a form whose definition takes drops.
+    virtual void FormDropFile(const QString& /*path*/) {}
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool centred_ = false;

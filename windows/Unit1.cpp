@@ -2,12 +2,15 @@
 #include "Unit1.h"
 
 #include "CodeClick.h"
+#include "ErrorMessages.h"
 #include "TextColor.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "ui_Unit1.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 namespace pilvoro {
 
@@ -47,8 +50,10 @@ TForm1::TForm1(Services services, QWidget* parent)
       services_(services),
       tiles_(tilePicturesOf(*ui_)),
       cells_{ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5,
-             ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9}
+             ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9},
+      reader_(services.preparePicture)
 {
+    connect(&reader_, &PictureReader::finished, this, &TForm1::pictureRead);
 }
 
 TForm1::~TForm1() = default;
@@ -59,9 +64,53 @@ void TForm1::FormShow()
     ui_->BitBtn2->setEnabled(false);
     ui_->BitBtn3->setEnabled(false);
     clickInCode(*ui_->Button1);
+    // Over the window, once it is there.
+    if (!startProblem_.isEmpty())
+        ErrorMessages::showLater(std::exchange(startProblem_, QString()));
 }
 
 void TForm1::FormClose() { Form3->close(); }
+
+void TForm1::FormDropFile(const QString& path) { openPicture(path); }
+
+void TForm1::openPicture(const QString& path) { reader_.read(path); }
+
+void TForm1::pictureRead(const QString& path, const PreparedPicture& picture)
+{
+    const bool atStart = !isVisible();
+    if (picture.whole.isNull()) {
+        std::fprintf(stderr, "pilvoro: cannot use %s: %s\n", qPrintable(path), qPrintable(picture.problem));
+        const QString message = QStringLiteral("Pilvoro cannot use \"%1\": %2").arg(path, picture.problem);
+        if (atStart)
+            startProblem_ = message;
+        else
+            ErrorMessages::show(message);
+    } else {
+        usePicture(picture.whole);
+        if (!atStart)
+            BitBtn2Click();
+    }
+    if (atStart)
+        emit startPictureSettled();
+}
+
+void TForm1::usePicture(const QImage& whole)
+{
+    PictureControl* const holders[] = {ui_->w01, ui_->w02, ui_->w03, ui_->w04, ui_->w05,
+                                       ui_->w06, ui_->w07, ui_->w08, ui_->w09};
+    for (int tile = 1; tile <= kCellCount; ++tile) {
+        const CellRect home = cellRect(tile);
+        holders[tile - 1]->setPicture(Picture::fromImage(whole.copy(home.x, home.y, home.width, home.height)));
+    }
+    tiles_ = tilePicturesOf(*ui_);
+    // Every cell shows its tile in the new picture at once: the shuffle leaves cell 1 as it is when it keeps
+    // its tile, and a solved board shows w09 in cell 9.
+    for (int k = 1; k <= kCellCount; ++k)
+        cell(k).setPicture(tiles_.TileSource(board_.Cells[k]));
+    if (board_.CheckSolved())
+        cell(9).setPicture(tiles_.w09());
+    Form2->setWholePicture(Picture::fromImage(whole));
+}
 
 void TForm1::Button1Click()
 {

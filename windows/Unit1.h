@@ -3,6 +3,7 @@
 
 #include "Board.h"
 #include "Form.h"
+#include "PictureReader.h"
 #include "Services.h"
 #include "Shuffle.h"
 #include "TileSource.h"
@@ -28,6 +29,8 @@ public:
         Pause& pause;
         AddressOpener& browser;
         RandomDraws& random;
+        // Reads a player's picture; tests slow it down.
+        PictureReader::Prepare preparePicture = pilvoro::preparePicture;
     };
 
     explicit TForm1(Services services, QWidget* parent = nullptr);
@@ -35,6 +38,17 @@ public:
 
     const Board& board() const { return board_; }
     const TilePictures& tiles() const { return tiles_; }
+
+    // The player's picture, read in the background. Given before the window is first shown, it is on the board
+    // from the first game; later, a new game starts with it. A picture that cannot be used is reported and
+    // changes nothing.
+    void openPicture(const QString& path);
+    // A picture given before the first show is still being read: the splash waits for it.
+    bool startPicturePending() const { return !isVisible() && reader_.isReading(); }
+
+signals:
+    // The picture given before the first show has been read, or has failed.
+    void startPictureSettled();
 
 public slots:
     void Button1Click();
@@ -60,9 +74,12 @@ public slots:
 protected:
     void FormShow() override;
     void FormClose() override;
+    void FormDropFile(const QString& path) override;
 
 private:
     void CheckSolved();
+    void pictureRead(const QString& path, const PreparedPicture& picture);
+    void usePicture(const QImage& whole);
     PictureControl& cell(int k) const { return *cells_[static_cast<std::size_t>(k - 1)]; }
 
     std::unique_ptr<Ui::TForm1> ui_;
@@ -70,6 +87,9 @@ private:
     Board board_;
     TilePictures tiles_;
     std::array<PictureControl*, kCellCount> cells_;
+    PictureReader reader_;
+    // Why the picture given at start cannot be used; shown once the window first appears.
+    QString startProblem_;
 };
 
 // The puzzle window, for the whole run.

@@ -1,6 +1,7 @@
 // The whole-picture window: the picture the tiles make up, stretched to the window.
 #include "Unit2.h"
 
+#include "PictureControl.h"
 #include "Unit1.h"
 #include "ui_Unit2.h"
 
@@ -17,6 +18,8 @@ TForm2::TForm2(QWidget* parent) : Form(parent), ui_(std::make_unique<Ui::TForm2>
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::setWholePicture(const Picture& picture) { ui_->Image1->setPicture(picture); }
 
 void TForm2::FormClose() { Form1->showForm(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Form.h"
+#include "Picture.h"
 
 #include <memory>
 
@@ -16,6 +17,8 @@ class TForm2 : public Form {
 public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
+
+    void setWholePicture(const Picture& picture);
 
 protected:
     void FormClose() override;

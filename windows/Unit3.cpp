@@ -35,10 +35,21 @@ void TForm3::Timer1Timer()
 {
     ++SplashTicks;
     if (SplashTicks >= kSplashTicks) {
-        hide();
-        Form1->showForm();
+        if (Form1->startPicturePending()) {
+            // The player's picture is not ready yet: the splash stays until it is, without ticking on.
+            Timer1.switchOff();
+            connect(Form1, &TForm1::startPictureSettled, this, &TForm3::handOver, Qt::SingleShotConnection);
+            return;
+        }
+        handOver();
         Timer1.switchOff();
     }
+}
+
+void TForm3::handOver()
+{
+    hide();
+    Form1->showForm();
 }
 
 }  // namespace pilvoro

@@ -28,6 +28,8 @@ protected:
     void FormShow() override;
 
 private:
+    void handOver();
+
     std::unique_ptr<Ui::TForm3> ui_;
 };
 

@@ -232,6 +232,55 @@ window_manager_close_ends_with_status_0() {
   finish_status 5
 }
 
+# A picture of nine flat colours, one per tile, none of them in the program's own picture.
+tile_colours=(255,0,0 0,160,0 0,0,255 255,160,0 160,0,255 0,255,255 255,0,160 120,80,0 0,80,120)
+make_picture() {
+  local draw=() t column row
+  for t in $(seq 0 8); do
+    column=$((t / 3)); row=$((t % 3))
+    draw+=(-fill "rgb(${tile_colours[$t]})" -draw "rectangle $((column * 800 / 3)),$((row * 200)) $(((column + 1) * 800 / 3)),$(((row + 1) * 200))")
+  done
+  convert -size 800x600 xc:white "${draw[@]}" "$1"
+}
+
+# The colour at a client point of the puzzle window, as "R,G,B".
+colour_at() {
+  import -window "$(puzzle)" -crop "1x1+$1+$2" +repage -depth 8 rgb:- | od -An -tu1 | awk '{print $1 "," $2 "," $3}'
+}
+
+is_tile_colour() {
+  local want r g b wr wg wb
+  IFS=, read -r r g b <<< "$1"
+  for want in "${tile_colours[@]}"; do
+    IFS=, read -r wr wg wb <<< "$want"
+    (( (r - wr) ** 2 + (g - wg) ** 2 + (b - wb) ** 2 < 300 )) && return 0
+  done
+  return 1
+}
+
+picture_argument_is_on_the_board() {
+  make_picture "$work/mine.png"
+  # Its output goes beside the other runs', where a sanitizer's report is looked for.
+  "$program" "$work/mine.png" > "${logs:-$work}/program-picture.log" 2>&1 &
+  app=$!
+  poll 10 puzzle_shown || return 1
+  measure_menu
+  sleep 0.5
+  # Eight cells show tiles of the picture, the ninth is the blank.
+  local k colour tiles=0 blank=0
+  for k in $(seq 0 8); do
+    colour=$(colour_at $((8 + 1 + 200 * (k / 3) + 100)) $((menu_height + 40 + 1 + 150 * (k % 3) + 75)))
+    if is_tile_colour "$colour"; then tiles=$((tiles + 1))
+    elif [ "$colour" = 255,255,255 ]; then blank=$((blank + 1))
+    fi
+  done
+  echo "  $tiles cells show the picture's tiles, $blank is blank"
+  xdotool windowactivate --sync "$(puzzle)"
+  xdotool key alt+F4
+  finish_status 5 || return 1
+  [ "$tiles" -eq 8 ] && [ "$blank" -eq 1 ]
+}
+
 check "splash first, puzzle window 3-4 s later" startup_order
 check "window class matches the desktop file" window_class_matches_desktop_file
 check "arrow keys move tiles without a click" keys_work_without_a_click
@@ -240,6 +289,7 @@ check "About shows the splash for four seconds and returns to the same board" ab
 check "closing the whole-picture window gives the keys back" closing_picture_window_gives_keys_back
 check "Close ends the program with status 0" close_command_ends_with_status_0
 check "closing the puzzle window ends the program with status 0" window_manager_close_ends_with_status_0
+check "a picture on the command line is on the board" picture_argument_is_on_the_board
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

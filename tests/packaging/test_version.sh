@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks that every place that states the version, and the date of its release, agrees with the project.
-# Usage: test_version.sh VERSION SOURCE_DIR
+# Usage: test_version.sh VERSION SOURCE_DIR PROGRAM
 set -euo pipefail
 version=$1
 top=$2
+program=$3
 failures=0
 
 # Compares what a place states with what it must state.
@@ -31,6 +32,7 @@ entry_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$top/debian/changelog" | he
 agrees "metainfo release" "$release_version" "$version"
 agrees "debian/changelog" "$entry_version" "$version"
 agrees "manual page" "$page_version" "$version"
+agrees "pilvoro --version" "$("$program" --version)" "pilvoro $version"
 agrees "metainfo release date" "$release_date" "$entry_date"
 
 [ "$failures" -eq 0 ]

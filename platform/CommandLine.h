@@ -1,0 +1,19 @@
+// What the command line asks for: a game, perhaps with the player's own picture, or a text and an end.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace pilvoro {
+
+struct CommandLine {
+    QString picture;                // as the player wrote it; empty for the program's own picture
+    std::optional<int> exitStatus;  // set: print text (to stdout for 0, otherwise stderr) and end with it
+    QString text;
+};
+
+// Needs no application object, so that --help and --version work without a display.
+CommandLine readCommandLine(int argc, const char* const* argv);
+
+}  // namespace pilvoro
