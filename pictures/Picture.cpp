@@ -89,6 +89,19 @@ Picture Picture::fromResource(const QString& path)
     return fromJpeg(std::move(stream));
 }
 
+QImage sharedPart(const QImage& image, const QRect& part)
+{
+    const QRect inside = part & image.rect();
+    if (inside.isEmpty())
+        return {};
+    // The part holds a copy of the image, which keeps its pixels alive however long the part lives.
+    auto* owner = new QImage(image);
+    const uchar* first = owner->constScanLine(inside.y()) + inside.x() * (owner->depth() / 8);
+    return QImage(
+        first, inside.width(), inside.height(), owner->bytesPerLine(), owner->format(),
+        [](void* held) { delete static_cast<QImage*>(held); }, owner);
+}
+
 Picture Picture::fromImage(QImage image)
 {
     Picture picture;

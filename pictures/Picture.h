@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -23,6 +24,9 @@ private:
 // Decodes a whole JPEG stream at full scale into 24-bit colour (QImage::Format_RGB888).
 // Throws JpegError; never ends the process.
 QImage decodeJpeg(const unsigned char* data, std::size_t size);
+
+// The pixels of a part of an image, shared rather than copied; the image's pixels live as long as the part does.
+QImage sharedPart(const QImage& image, const QRect& part);
 
 // Copies share the stream and, once decoded, the decoded image. Assigning another picture to a copy
 // leaves the others untouched.

@@ -100,7 +100,8 @@ void TForm1::usePicture(const QImage& whole)
                                        ui_->w06, ui_->w07, ui_->w08, ui_->w09};
     for (int tile = 1; tile <= kCellCount; ++tile) {
         const CellRect home = cellRect(tile);
-        holders[tile - 1]->setPicture(Picture::fromImage(whole.copy(home.x, home.y, home.width, home.height)));
+        holders[tile - 1]->setPicture(
+            Picture::fromImage(sharedPart(whole, QRect(home.x, home.y, home.width, home.height))));
     }
     tiles_ = tilePicturesOf(*ui_);
     // Every cell shows its tile in the new picture at once: the shuffle leaves cell 1 as it is when it keeps

@@ -55,6 +55,7 @@ private slots:
     void releasedImageIsDecodedAgain_data();
     void releasedImageIsDecodedAgain();
     void pictureFromImageStaysDecoded();
+    void sharedPartShowsItsPixelsAndOutlivesTheImage();
     void resourceStreamIsNotCopied();
     void missingResourceFails();
     void tileSource_data();
@@ -173,6 +174,25 @@ void TestPicture::pictureFromImageStaysDecoded()
     QVERIFY(picture.isDecoded());
     QCOMPARE(picture.image(), image);
     QCOMPARE(copy.image().constBits(), picture.image().constBits());
+}
+
+// The tiles of a player's picture are parts of it, not copies; a tile must stay whole after the picture is gone.
+void TestPicture::sharedPartShowsItsPixelsAndOutlivesTheImage()
+{
+    QImage part;
+    QImage expected;
+    {
+        QImage image(600, 450, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+        expected = image.copy(200, 300, 200, 150);
+        part = sharedPart(image, QRect(200, 300, 200, 150));
+        QCOMPARE(part.constBits(), image.constScanLine(300) + 200 * 4);
+    }
+    QCOMPARE(part.size(), QSize(200, 150));
+    QCOMPARE(part, expected);
+    QVERIFY(sharedPart(expected, QRect(500, 500, 10, 10)).isNull());
 }
 
 void TestPicture::resourceStreamIsNotCopied()
