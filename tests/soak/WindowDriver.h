@@ -5,6 +5,7 @@
 #include "BoardChecks.h"
 #include "ErrorMessages.h"
 #include "Fakes.h"
+#include "PixelDifference.h"
 #include "KeyField.h"
 #include "PictureControl.h"
 #include "Unit1.h"
@@ -174,7 +175,7 @@ public:
             wanted.fill(Qt::white);
             if (!expected.isEmpty())
                 wanted = expected.image().convertToFormat(QImage::Format_RGB888);
-            if (meanDifference(shown, wanted) > 2.0)
+            if (difference(shown, wanted) > 2.0)
                 fail("cell " + std::to_string(k) + " on the screen is not the picture of its tile on " +
                      puzzle_->board().text());
         }
@@ -245,20 +246,6 @@ private:
         if (!found)
             fail("no control " + name.toStdString());
         return found;
-    }
-
-    static double meanDifference(const QImage& a, const QImage& b)
-    {
-        if (a.size() != b.size())
-            return 255;
-        double sum = 0;
-        for (int y = 0; y < a.height(); ++y) {
-            const uchar* pa = a.constScanLine(y);
-            const uchar* pb = b.constScanLine(y);
-            for (int x = 0; x < a.width() * 3; ++x)
-                sum += std::abs(pa[x] - pb[x]);
-        }
-        return sum / (a.width() * a.height() * 3.0);
     }
 
     // What must hold after every step; the recordings are emptied for the next one.

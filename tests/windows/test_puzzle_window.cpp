@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "ErrorMessages.h"
 #include "Fakes.h"
+#include "PixelDifference.h"
 #include "KeyField.h"
 #include "MouseControls.h"
 #include "PictureControl.h"
@@ -22,23 +23,6 @@
 using namespace pilvoro;
 
 namespace {
-
-// Mean absolute difference per channel between a region of a screen grab and a picture.
-double difference(const QImage& shown, const QImage& expected)
-{
-    const QImage a = shown.convertToFormat(QImage::Format_RGB888);
-    const QImage b = expected.convertToFormat(QImage::Format_RGB888);
-    if (a.size() != b.size())
-        return 255;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar* pa = a.constScanLine(y);
-        const uchar* pb = b.constScanLine(y);
-        for (int x = 0; x < a.width() * 3; ++x)
-            sum += std::abs(pa[x] - pb[x]);
-    }
-    return sum / (a.width() * a.height() * 3.0);
-}
 
 QImage white(int w, int h)
 {
