@@ -76,9 +76,9 @@ int main(int argc, char** argv)
     QWindow* window = puzzle->windowHandle();
 
     // Right moves the blank left and Down moves it up; a dealt board is never solved on the way.
-    while (cellPlace(puzzle->board().blankCell()).column > 0)
+    while (puzzle->board().cellPlace(puzzle->board().blankCell()).column > 0)
         QTest::keyClick(window, Qt::Key_Right);
-    while (cellPlace(puzzle->board().blankCell()).row > 0)
+    while (puzzle->board().cellPlace(puzzle->board().blankCell()).row > 0)
         QTest::keyClick(window, Qt::Key_Down);
     QCoreApplication::processEvents();
     pressKeys(window, 4);
