@@ -81,7 +81,7 @@ std::vector<PictureControl*> TForm1::cellsOfTheBoard()
     if (isDefinedBoard())
         return {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5,
                 ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9};
-    // Another size: the defined cells give way to cells of the same kind, named and bound as they are, so
+    // Another size: the defined cells give way to cells of the same kind, bound as they are, so
     // that a press or a key takes the same way to the board and back to the screen.
     for (PictureControl* defined : {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5,
                                     ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9})
@@ -90,7 +90,7 @@ std::vector<PictureControl*> TForm1::cellsOfTheBoard()
     cells.reserve(std::size_t(board_.cellCount()));
     for (int k = 1; k <= board_.cellCount(); ++k) {
         auto* cell = new PictureControl(ui_->Panel1);
-        cell->setObjectName(QStringLiteral("Image%1").arg(k));
+        cell->setObjectName(QStringLiteral("Cell%1").arg(k));
         const CellRect place = board_.cellRect(k);
         cell->setGeometry(place.x, place.y, place.width, place.height);
         connect(cell, &PictureControl::mousePressed, this, &TForm1::ImageMouseDown);
