@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool keysOnShuffledBoard = input.ConsumeBool();
     // Half the inputs play the board of nine, whose every arrangement the distance table knows.
     const std::uint8_t sizeCode = input.ConsumeIntegral<std::uint8_t>();
-    const bool nine = sizeCode < 128;
-    const Board solved = nine ? Board{} : Board(2 + sizeCode % 7, 2 + sizeCode / 7 % 7);
+    const Board solved = sizeCode < 128 ? Board{} : Board(2 + sizeCode % 7, 2 + sizeCode / 7 % 7);
+    const bool nine = solved == Board{};
     const std::size_t drawCount = input.ConsumeIntegral<std::uint8_t>() % (nine ? 32 : 128);
     const std::vector<std::uint8_t> draws = input.ConsumeBytes<std::uint8_t>(drawCount);
 
