@@ -67,6 +67,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     int cellCount() const { return width_ * height_; }
+    // The board of nine, which keeps its own shuffle and the window definition's cells.
+    bool isThreeByThree() const { return width_ == 3 && height_ == 3; }
     // The last tile, which stands for the blank: at home in the bottom-right cell.
     int blankTile() const { return cellCount(); }
 

@@ -45,18 +45,13 @@ void dealTiles(Board& board, RandomDraws& random)
     }
 }
 
-bool isDefaultSize(const Board& board)
-{
-    return board.width() == 3 && board.height() == 3;
-}
-
 }  // namespace
 
 ShuffleResult Shuffle(Board& board, RandomDraws& random)
 {
     // Reseeded once only: a second clock seed in the same millisecond would repeat the same board forever.
     random.reseedFromClock();
-    if (!isDefaultSize(board)) {
+    if (!board.isThreeByThree()) {
         do {
             dealTiles(board, random);
         } while (board.CheckSolved());

@@ -57,7 +57,7 @@ std::vector<Picture> tilesCutFrom(const QImage& whole, const Board& board)
 
 TilePictures builtInTiles(const Ui::TForm1& ui, const Board& board)
 {
-    if (board.width() == 3 && board.height() == 3)
+    if (board.isThreeByThree())
         return tilePicturesOf(ui);
     return TilePictures(tilesCutFrom(Picture::fromResource(QStringLiteral(":/pictures/whole.jpg")).image(), board),
                         ui.Image10->picture());
@@ -78,7 +78,7 @@ TForm1::TForm1(Services services, int width, int height, QWidget* parent)
 
 std::vector<PictureControl*> TForm1::cellsOfTheBoard()
 {
-    if (isDefinedBoard())
+    if (board_.isThreeByThree())
         return {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5,
                 ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9};
     // Another size: the defined cells give way to cells of the same kind, bound as they are, so
@@ -140,7 +140,7 @@ void TForm1::pictureRead(const QString& path, const PreparedPicture& picture)
 void TForm1::usePicture(const QImage& whole)
 {
     std::vector<Picture> cut = tilesCutFrom(whole, board_);
-    if (isDefinedBoard()) {
+    if (board_.isThreeByThree()) {
         PictureControl* const holders[] = {ui_->w01, ui_->w02, ui_->w03, ui_->w04, ui_->w05,
                                            ui_->w06, ui_->w07, ui_->w08, ui_->w09};
         for (int tile = 1; tile <= kCellCount; ++tile)

@@ -82,7 +82,6 @@ private:
     void pictureRead(const QString& path, const PreparedPicture& picture);
     void usePicture(const QImage& whole);
     std::vector<PictureControl*> cellsOfTheBoard();
-    bool isDefinedBoard() const { return board_.width() == 3 && board_.height() == 3; }
     PictureControl& cell(int k) const { return *cells_[static_cast<std::size_t>(k - 1)]; }
 
     std::unique_ptr<Ui::TForm1> ui_;

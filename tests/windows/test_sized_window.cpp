@@ -81,8 +81,8 @@ struct Game {
     // The window definition's nine cells at three by three, the built ones at other sizes.
     PictureControl* cell(int k) const
     {
-        const bool defined = puzzle->board().width() == 3 && puzzle->board().height() == 3;
-        return puzzle->findChild<PictureControl*>((defined ? QStringLiteral("Image%1") : QStringLiteral("Cell%1")).arg(k));
+        return puzzle->findChild<PictureControl*>(
+            (puzzle->board().isThreeByThree() ? QStringLiteral("Image%1") : QStringLiteral("Cell%1")).arg(k));
     }
 
     QImage screen() const { return puzzle->screen()->grabWindow(puzzle->winId()).toImage(); }
@@ -146,7 +146,7 @@ private slots:
                              << QList<int>{0, 56, 113, 169, 225, 281, 338, 394, 450};
     }
     // Each cell control lies on its rectangle, cells numbered down each column, and shows exactly the part of the
-    // picture that its tile's home cell covers, with the player's picture and after Restart too.
+    // picture that its tile's home cell covers, with a dropped picture and after Restart too.
     void cellsLieOnTheirPartOfThePicture()
     {
         QFETCH(int, width);
@@ -170,8 +170,9 @@ private slots:
             QCOMPARE(QRect(board.x, board.y, board.width, board.height), rectOf(k));
         }
 
-        game.puzzle->openPicture(QStringLiteral("distinct"));
+        // Given as a drop is, once the window shows: the new game keeps the board's size.
         QVERIFY(game.show());
+        game.puzzle->openPicture(QStringLiteral("distinct"));
         QTRY_VERIFY(game.puzzle->tiles().TileSource(1).image().pixel(0, 0) == distinctPixels().pixel(0, 0));
         // The first cell whose control shows anything but its tile's part of the picture, or white for the blank.
         const auto misplaced = [&] {
