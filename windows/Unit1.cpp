@@ -83,9 +83,11 @@ std::vector<PictureControl*> TForm1::cellsOfTheBoard()
                 ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9};
     // Another size: the defined cells give way to cells of the same kind, bound as they are, so
     // that a press or a key takes the same way to the board and back to the screen.
-    for (PictureControl* defined : {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5,
-                                    ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9})
-        delete defined;
+    for (PictureControl** defined : {&ui_->Image1, &ui_->Image2, &ui_->Image3, &ui_->Image4, &ui_->Image5,
+                                     &ui_->Image6, &ui_->Image7, &ui_->Image8, &ui_->Image9}) {
+        delete *defined;
+        *defined = nullptr;
+    }
     std::vector<PictureControl*> cells;
     cells.reserve(std::size_t(board_.cellCount()));
     for (int k = 1; k <= board_.cellCount(); ++k) {
