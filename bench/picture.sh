@@ -65,7 +65,7 @@ done
 
 echo "memory (the program on the offscreen platform, 7 s after start, median of 3)..." >&2
 # Peak RSS in kB of the program started with the arguments given, read once the puzzle window is up. A refused
-# picture is named on stderr and would not be measured: the run stops.
+# picture would not be measured: the program's line naming it is kept, and the run stops after the measuring.
 program_hwm() {
   local pid hwm
   QT_QPA_PLATFORM=offscreen "$build/app/pilvoro" "$@" > /dev/null 2> "$work/stderr" &
@@ -74,10 +74,7 @@ program_hwm() {
   hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2> /dev/null || true
-  if [ -s "$work/stderr" ]; then
-    cat "$work/stderr" >&2
-    exit 1
-  fi
+  grep '^pilvoro: cannot use' "$work/stderr" >> "$work/refused" || true
   echo "$hwm"
 }
 median_of_3() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
@@ -90,6 +87,10 @@ done
 for file in "${pngs[@]}"; do
   with[$file]=$(median_of_3 "$(program_hwm "$file")" "$(program_hwm "$file")" "$(program_hwm "$file")")
 done
+if [ -s "$work/refused" ]; then
+  cat "$work/refused" >&2
+  exit 1
+fi
 judged=$("$build/bench/picture/bench_picture" judge "$work/sparse-1tib.jpg" "$work/sparse-1tib.png")
 
 echo
