@@ -63,14 +63,16 @@ for ((round = 1; round <= rounds; round++)); do
   done
 done
 
-echo "memory (the program on the offscreen platform, 7 s after start, median of 3)..." >&2
-# Peak RSS in kB of the program started with the arguments given, read once the puzzle window is up. A refused
-# picture would not be measured: the program's line naming it is kept, and the run stops after the measuring.
+echo "memory (the program on the offscreen platform, 7 s after start, 25 s for a 40-megapixel PNG, median of 3)..." >&2
+# Peak RSS in kB of the program started with the arguments given, read once the puzzle window is up (after
+# $settle seconds). A refused picture would not be measured: the program's line naming it is kept, and the run
+# stops after the measuring.
+settle=7
 program_hwm() {
   local pid hwm
   QT_QPA_PLATFORM=offscreen "$build/app/pilvoro" "$@" > /dev/null 2> "$work/stderr" &
   pid=$!
-  sleep 7
+  sleep "$settle"
   hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2> /dev/null || true
@@ -84,6 +86,7 @@ for file in "${files[@]}"; do
   with[$file]=$(median_of_3 "$(program_hwm "$file")" "$(program_hwm "$file")" "$(program_hwm "$file")")
   djpeg_hwm[$file]=$(/usr/bin/time -f %M djpeg -scale "${scale[$file]}" -outfile /dev/null "$file" 2>&1 | tail -1)
 done
+settle=25
 for file in "${pngs[@]}"; do
   with[$file]=$(median_of_3 "$(program_hwm "$file")" "$(program_hwm "$file")" "$(program_hwm "$file")")
 done
@@ -91,7 +94,7 @@ if [ -s "$work/refused" ]; then
   cat "$work/refused" >&2
   exit 1
 fi
-judged=$("$build/bench/picture/bench_picture" judge "$work/sparse-1tib.jpg" "$work/sparse-1tib.png")
+judged=$("$build/bench/picture/bench_picture" judge "$work/sparse-1tib.jpg" "$work/sparse-1tib.png" "${pngs[@]}")
 
 echo
 echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores; $(uname -sr)"
@@ -127,4 +130,4 @@ printf '\n%-22s %10s  %s\n' file "judged ms" reason
 while read -r file ms reason; do
   printf '%-22s %10.3f  %s\n' "$(basename "$file")" "$ms" "$reason"
 done <<< "$judged"
-echo "goal: refused at once, before a byte is read"
+echo "goal: a sparse file refused at once, before a byte is read"
