@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace pilvoro {
 
@@ -37,7 +38,8 @@ QString waylandDisplay()
 // start, and for X the display it could not reach.
 QString whatWasTried()
 {
-    static const QRegularExpression notStarted(QStringLiteral(R"(^Could not (load|find) the Qt platform plugin "([^"]*)")"));
+    static const QRegularExpression notStarted(
+        QStringLiteral(R"re(^Could not (load|find) the Qt platform plugin "([^"]*)")re"));
     static const QRegularExpression xDisplay(QStringLiteral("^could not connect to display (.*)$"));
     QString unreachedX;
     QStringList tried;
