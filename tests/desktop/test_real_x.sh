@@ -28,20 +28,23 @@ poll() {
   done
 }
 
-splash() { xdotool search --onlyvisible --name '^Form3$' | head -n1; }
-# The puzzle and whole-picture windows share a caption; the puzzle window is the wide one.
-window_of_width() {
+# The three windows share a caption; they are told apart by their size: the splash is 632×453 and has no
+# frame, the puzzle window is wider, the whole-picture window narrower.
+window_of_size() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Pilvoro$'); do
-    local width
-    width=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
-    if [ "$1" = wide ] && [ "$width" -gt 600 ]; then echo "$id"; return 0; fi
+    local size width
+    size=$(xwininfo -id "$id" | awk '/Width:/ {w = $2} /Height:/ {print w "x" $2}')
+    width=${size%x*}
+    if [ "$1" = splash ] && [ "$size" = 632x453 ]; then echo "$id"; return 0; fi
+    if [ "$1" = wide ] && [ "$width" -gt 632 ]; then echo "$id"; return 0; fi
     if [ "$1" = small ] && [ "$width" -lt 600 ]; then echo "$id"; return 0; fi
   done
   return 1
 }
-puzzle() { window_of_width wide; }
-picture_window() { window_of_width small; }
+splash() { window_of_size splash; }
+puzzle() { window_of_size wide; }
+picture_window() { window_of_size small; }
 splash_shown() { [ -n "$(splash)" ]; }
 splash_hidden() { [ -z "$(splash)" ]; }
 puzzle_shown() { [ -n "$(puzzle)" ]; }
