@@ -28,23 +28,24 @@ poll() {
   done
 }
 
-# The three windows share a caption; they are told apart by their size: the splash is 632×453 and has no
-# frame, the puzzle window is wider, the whole-picture window narrower.
-window_of_size() {
+# The three windows share a caption. The splash is the one of 632×453, without a frame (one process per look,
+# as the waits below poll it); the puzzle window is wider, the whole-picture window narrower.
+splash() {
+  xdotool search --onlyvisible --name '^Pilvoro$' getwindowgeometry %@ 2> /dev/null |
+    awk '/^Window / {id = $2} /Geometry: 632x453$/ {print id; exit}'
+}
+window_of_width() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Pilvoro$'); do
-    local size width
-    size=$(xwininfo -id "$id" | awk '/Width:/ {w = $2} /Height:/ {print w "x" $2}')
-    width=${size%x*}
-    if [ "$1" = splash ] && [ "$size" = 632x453 ]; then echo "$id"; return 0; fi
+    local width
+    width=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
     if [ "$1" = wide ] && [ "$width" -gt 632 ]; then echo "$id"; return 0; fi
     if [ "$1" = small ] && [ "$width" -lt 600 ]; then echo "$id"; return 0; fi
   done
   return 1
 }
-splash() { window_of_size splash; }
-puzzle() { window_of_size wide; }
-picture_window() { window_of_size small; }
+puzzle() { window_of_width wide; }
+picture_window() { window_of_width small; }
 splash_shown() { [ -n "$(splash)" ]; }
 splash_hidden() { [ -z "$(splash)" ]; }
 puzzle_shown() { [ -n "$(puzzle)" ]; }
