@@ -437,11 +437,14 @@ private slots:
         QFETCH(bool, windowsTakeDropsFromBirth);
         // A window is told of its own making before the code of the classes built on QWidget runs.
         struct DropsFromBirth : QObject {
+            QList<QObject*> windows;
             bool eventFilter(QObject* object, QEvent* event) override
             {
                 if (event->type() == QEvent::Create && object->isWidgetType()
-                    && static_cast<QWidget*>(object)->isWindow())
+                    && static_cast<QWidget*>(object)->isWindow()) {
                     static_cast<QWidget*>(object)->setAcceptDrops(true);
+                    windows << object;
+                }
                 return false;
             }
         } dropsFromBirth;
@@ -449,6 +452,9 @@ private slots:
             qApp->installEventFilter(&dropsFromBirth);
         Game game;
         qApp->removeEventFilter(&dropsFromBirth);
+        if (windowsTakeDropsFromBirth)
+            QVERIFY(dropsFromBirth.windows.contains(game.wholePicture.get())
+                    && dropsFromBirth.windows.contains(game.splash.get()));
         game.start(QString());
         game.tickFourTimes();
         Drag drag({QUrl::fromLocalFile(fixturePath)});
