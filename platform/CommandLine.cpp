@@ -17,6 +17,8 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
+    // "-help" is the word help, not the letters h, e, l and p; a short option takes its value after a space.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral("A 3×3 sliding picture puzzle."));
     // Not addHelpOption(): its --help-all lists Qt's own options, which the program does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
@@ -43,6 +45,9 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1)
         return usageError(QStringLiteral("one picture at most, not %1").arg(pictures.size()));
+    // An empty name is a mistake of the command line, not a wish for the program's own picture.
+    if (!pictures.isEmpty() && pictures.front().isEmpty())
+        return usageError(QStringLiteral("the picture's name is empty"));
     return CommandLine{pictures.value(0), std::nullopt, {}};
 }
 

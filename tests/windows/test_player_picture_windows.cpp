@@ -438,14 +438,42 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
+    void onlyThePuzzleWindowTakesDrops_data()
+    {
+        QTest::addColumn<bool>("windowsTakeDropsFromBirth");
+        QTest::newRow("windows made without drops") << false;
+        // As newer Qt makes every main window.
+        QTest::newRow("windows made taking drops") << true;
+    }
     void onlyThePuzzleWindowTakesDrops()
     {
+        QFETCH(bool, windowsTakeDropsFromBirth);
+        // A window is told of its own making before the code of the classes built on QWidget runs.
+        struct DropsFromBirth : QObject {
+            QList<QObject*> windows;
+            bool eventFilter(QObject* object, QEvent* event) override
+            {
+                if (event->type() == QEvent::Create && object->isWidgetType()
+                    && static_cast<QWidget*>(object)->isWindow()) {
+                    static_cast<QWidget*>(object)->setAcceptDrops(true);
+                    windows << object;
+                }
+                return false;
+            }
+        } dropsFromBirth;
+        if (windowsTakeDropsFromBirth)
+            qApp->installEventFilter(&dropsFromBirth);
         Game game;
+        qApp->removeEventFilter(&dropsFromBirth);
+        if (windowsTakeDropsFromBirth)
+            QVERIFY(dropsFromBirth.windows.contains(game.wholePicture.get())
+                    && dropsFromBirth.windows.contains(game.splash.get()));
         game.start(QString());
         game.tickFourTimes();
+        Drag drag({QUrl::fromLocalFile(fixturePath)});
+        QVERIFY(drag.enter(*game.puzzle));
         game.wholePicture->showForm();
         QVERIFY(QTest::qWaitForWindowExposed(game.wholePicture.get()));
-        Drag drag({QUrl::fromLocalFile(fixturePath)});
         QVERIFY(!drag.enter(*game.wholePicture));
         game.puzzle->About1Click();
         QVERIFY(!drag.enter(*game.splash));
