@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Preparing a player's picture (read, upright, crop, 600×450) from a 24-megapixel baseline and an 18-megapixel
 # progressive photo made here: ours beside tjbench at the scale we decode at (the floor) and beside the naive way
-# (full-size decode, then a smooth scale); then the program's peak memory with each picture beside djpeg's.
+# (full-size decode, then a smooth scale); then the program's peak memory with each picture beside djpeg's, and
+# with 40-megapixel PNGs of four layouts; and the time to judge a 1 TiB sparse file that begins like a picture.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 rounds=3
@@ -23,6 +24,16 @@ cjpeg -quality 92 -outfile "$work/baseline-24mp.jpg" "$work/photo24.ppm"
 cjpeg -quality 92 -progressive -outfile "$work/progressive-18mp.jpg" "$work/photo18.ppm"
 rm "$work"/*.ppm
 files=("$work/baseline-24mp.jpg" "$work/progressive-18mp.jpg")
+# 7296×5472, just under 40 megapixels, the most a PNG may have.
+pngs=()
+for layout in rgb8 grey16 rgba16 interlaced; do
+  "$build/bench/picture/make_photo" 7296 5472 "$layout" > "$work/$layout-40mp.png"
+  pngs+=("$work/$layout-40mp.png")
+done
+# Sparse: no disk is used.
+printf '\xFF\xD8\xFF\xE0' > "$work/sparse-1tib.jpg"
+printf '\x89PNG\r\n\x1A\n' > "$work/sparse-1tib.png"
+truncate -s 1T "$work/sparse-1tib.jpg" "$work/sparse-1tib.png"
 
 # The scale we decode at: the smallest N/8 at which a side rounded up still covers 600×450.
 scale_of() {
@@ -52,16 +63,20 @@ for ((round = 1; round <= rounds; round++)); do
   done
 done
 
-echo "memory (the program on the offscreen platform, 7 s after start, median of 3)..." >&2
-# Peak RSS in kB of the program started with the arguments given, read once the puzzle window is up.
+echo "memory (the program on the offscreen platform, 7 s after start, 25 s for a 40-megapixel PNG, median of 3)..." >&2
+# Peak RSS in kB of the program started with the arguments given, read once the puzzle window is up (after
+# $settle seconds). A refused picture would not be measured: the program's line naming it is kept, and the run
+# stops after the measuring.
+settle=7
 program_hwm() {
   local pid hwm
-  QT_QPA_PLATFORM=offscreen "$build/app/pilvoro" "$@" > /dev/null 2>&1 &
+  QT_QPA_PLATFORM=offscreen "$build/app/pilvoro" "$@" > /dev/null 2> "$work/stderr" &
   pid=$!
-  sleep 7
+  sleep "$settle"
   hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2> /dev/null || true
+  grep '^pilvoro: cannot use' "$work/stderr" >> "$work/refused" || true
   echo "$hwm"
 }
 median_of_3() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
@@ -71,6 +86,15 @@ for file in "${files[@]}"; do
   with[$file]=$(median_of_3 "$(program_hwm "$file")" "$(program_hwm "$file")" "$(program_hwm "$file")")
   djpeg_hwm[$file]=$(/usr/bin/time -f %M djpeg -scale "${scale[$file]}" -outfile /dev/null "$file" 2>&1 | tail -1)
 done
+settle=25
+for file in "${pngs[@]}"; do
+  with[$file]=$(median_of_3 "$(program_hwm "$file")" "$(program_hwm "$file")" "$(program_hwm "$file")")
+done
+if [ -s "$work/refused" ]; then
+  cat "$work/refused" >&2
+  exit 1
+fi
+judged=$("$build/bench/picture/bench_picture" judge "$work/sparse-1tib.jpg" "$work/sparse-1tib.png" "${pngs[@]}")
 
 echo
 echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores; $(uname -sr)"
@@ -94,3 +118,16 @@ awk -v w="${with[${files[0]}]}" -v n="$without" \
     'BEGIN { printf "baseline: %.1f MB above the program without a picture (goal <= 25)\n", (w - n) / 1024 }'
 awk -v w="${with[${files[1]}]}" -v n="$without" -v d="${djpeg_hwm[${files[1]}]}" \
     'BEGIN { printf "progressive: %.1f MB above djpeg at the same scale (goal <= 10)\n", (w - n - d) / 1024 }'
+
+printf '\n%-22s %8s %14s %16s\n' picture MB "program MB" "above none MB"
+for file in "${pngs[@]}"; do
+  awk -v f="$(basename "$file")" -v mb="$(stat -c %s "$file")" -v w="${with[$file]}" -v n="$without" \
+      'BEGIN { printf "%-22s %8.1f %14.1f %16.1f\n", f, mb / 1e6, w / 1024, (w - n) / 1024 }'
+done
+echo "goal: each 40-megapixel PNG <= 256 MB above the program without a picture"
+
+printf '\n%-22s %10s  %s\n' file "judged ms" reason
+while read -r file ms reason; do
+  printf '%-22s %10.3f  %s\n' "$(basename "$file")" "$ms" "$reason"
+done <<< "$judged"
+echo "goal: a sparse file refused at once, before a byte is read"

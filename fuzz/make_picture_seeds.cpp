@@ -1,5 +1,5 @@
 // Writes the picture fuzzer's seeds into a folder: small JPEGs of every kind with EXIF blocks for every
-// orientation value and broken ones, PNGs, and damaged files.
+// orientation value and broken ones, PNGs of every layout, and damaged files.
 #include "PictureFixtures.h"
 
 #include <QDir>
@@ -56,5 +56,10 @@ int main(int argc, char** argv)
     write(QStringLiteral("16-bit.png"), pngOf(picture.convertToFormat(QImage::Format_RGBA64)));
     write(QStringLiteral("palette.png"), pngOf(picture.convertToFormat(QImage::Format_Indexed8)));
     write(QStringLiteral("claims-8001x5000.png"), pngClaimingSize(8001, 5000));
+    const QImage translucent = quadrants(96, 72, Qt::transparent, QColor(0, 0, 0, 128));
+    write(QStringLiteral("grey-16-bit.png"), pngWritten(picture, PNG_COLOR_TYPE_GRAY, 16));
+    write(QStringLiteral("grey-alpha.png"), pngWritten(translucent, PNG_COLOR_TYPE_GRAY_ALPHA, 8));
+    write(QStringLiteral("rgba-16-bit-interlaced.png"), pngWritten(translucent, PNG_COLOR_TYPE_RGB_ALPHA, 16, true));
+    write(QStringLiteral("palette-transparent.png"), pngWritten(translucent, PNG_COLOR_TYPE_PALETTE, 8));
     return failures == 0 ? 0 : 1;
 }

@@ -4,20 +4,24 @@
 
 #include "ExifOrientation.h"
 #include "JpegDecompressor.h"
+#include "PictureInput.h"
+#include "PngDecoder.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
-#include <QIODevice>
-#include <QImageReader>
 #include <QPainter>
 #include <QSysInfo>
 #include <QTransform>
 
 #include <jerror.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -37,6 +41,9 @@ constexpr qint64 maxPngPixels = 40'000'000;
 // What libjpeg may hold for one picture; catches what the header limits let through, e.g. a sequential
 // file split into several scans, which needs the whole coefficient buffer too.
 constexpr long maxJpegMemory = 256L << 20;
+// No picture within the pixel limits needs a larger file: a 100-megapixel baseline JPEG or a 40-megapixel PNG
+// of 16-bit RGBA noise (320 MB) still fits. Anything larger is refused unread.
+constexpr qint64 maxFileSize = qint64(512) << 20;
 // The upright 4:3 crop must be at least 60×45, i.e. 4·15 × 3·15.
 constexpr qint64 minCropUnit = 15;
 
@@ -53,6 +60,34 @@ PreparedPicture refused(const QString& problem)
 QString sizeProblem(const char* what, qint64 width, qint64 height)
 {
     return QStringLiteral("%1 (%2\u00D7%3)").arg(QLatin1String(what)).arg(width).arg(height);
+}
+
+// In binary units, as "1.0 TiB".
+QString fileSize(qint64 bytes)
+{
+    static const char* const units[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    if (bytes < 1024)
+        return QStringLiteral("%1 B").arg(bytes);
+    double amount = double(bytes) / 1024;
+    int unit = 0;
+    // 1023.96 KiB shows as 1.0 MiB, not 1024.0 KiB.
+    while (amount >= 1023.95 && unit + 1 < int(std::size(units))) {
+        amount /= 1024;
+        ++unit;
+    }
+    return QStringLiteral("%1 %2").arg(amount, 0, 'f', 1).arg(QLatin1String(units[unit]));
+}
+
+// Why reading stopped short, if it did.
+QString problemOf(PictureInput::Stop stop)
+{
+    switch (stop) {
+    case PictureInput::Stop::Cancelled: return cancelled;
+    case PictureInput::Stop::ReadError: return cannotRead;
+    case PictureInput::Stop::Grew: return damaged;  // what was read is not the file that was opened
+    case PictureInput::Stop::No: break;
+    }
+    return {};
 }
 
 bool isCancelled(const std::atomic<bool>* cancel)
@@ -139,20 +174,18 @@ bool isDamage(int messageCode)
     }
 }
 
-// One JPEG being read from a device. libjpeg's callbacks find it through cinfo.client_data.
+// One JPEG being read from a file. libjpeg's callbacks find it through cinfo.client_data.
 struct JpegReading {
     JpegDecompressor d{isDamage};
     jpeg_source_mgr source{};
     jpeg_progress_mgr progress{};
-    QIODevice& device;
-    const std::atomic<bool>* cancel;
-    bool cancelled = false;
+    PictureInput& input;
     bool sawExif = false;
     int orientation = 1;
     std::vector<unsigned char> app1;
     std::array<JOCTET, 64 * 1024> buffer;
 
-    JpegReading(QIODevice& device, const std::atomic<bool>* cancel) : device(device), cancel(cancel) {}
+    explicit JpegReading(PictureInput& input) : input(input) {}
 };
 
 JpegReading& readingOf(j_common_ptr cinfo)
@@ -160,14 +193,11 @@ JpegReading& readingOf(j_common_ptr cinfo)
     return *static_cast<JpegReading*>(cinfo->client_data);
 }
 
-// Called between rows and before every read, so that a cancelled picture stops at once.
+// Called between rows; every read asks too, so that a cancelled picture stops at once.
 void stopIfCancelled(j_common_ptr cinfo)
 {
-    JpegReading& r = readingOf(cinfo);
-    if (isCancelled(r.cancel)) {
-        r.cancelled = true;
+    if (readingOf(cinfo).input.cancelled())
         jpegJumpOut(cinfo);
-    }
 }
 
 void startSource(j_decompress_ptr) {}
@@ -176,8 +206,7 @@ void endSource(j_decompress_ptr) {}
 boolean fillSource(j_decompress_ptr cinfo)
 {
     JpegReading& r = readingOf(reinterpret_cast<j_common_ptr>(cinfo));
-    stopIfCancelled(reinterpret_cast<j_common_ptr>(cinfo));
-    qint64 n = r.device.read(reinterpret_cast<char*>(r.buffer.data()), qint64(r.buffer.size()));
+    qint64 n = r.input.read(reinterpret_cast<char*>(r.buffer.data()), qint64(r.buffer.size()));
     if (n < 0)
         ERREXIT(cinfo, JERR_FILE_READ);
     if (n == 0) {
@@ -304,20 +333,25 @@ void cmykToRgb(QImage& image, bool inverted)
     }
 }
 
-PreparedPicture prepareJpeg(QIODevice& device, const std::atomic<bool>* cancel)
+PreparedPicture prepareJpeg(PictureInput& input)
 {
-    auto reading = std::make_unique<JpegReading>(device, cancel);
+    auto reading = std::make_unique<JpegReading>(input);
     JpegReading& r = *reading;
-    qint64 uprightWidth = 0, uprightHeight = 0;
+    const jpeg_decompress_struct& cinfo = r.d.cinfo;
+    // Named with the size the player sees, upright; known once the frame header has been read.
+    const auto uprightSizeProblem = [&](const char* what) {
+        const bool onItsSide = liesOnItsSide(r.orientation);
+        const qint64 width = cinfo.image_width, height = cinfo.image_height;
+        return sizeProblem(what, onItsSide ? height : width, onItsSide ? width : height);
+    };
     const auto problem = [&] {
-        if (r.cancelled)
-            return cancelled;
+        if (const QString stopped = problemOf(input.stop()); !stopped.isEmpty())
+            return stopped;
         switch (r.d.err.pub.msg_code) {
-        case JERR_FILE_READ:
-            return cannotRead;
+        case JERR_IMAGE_TOO_BIG:  // over libjpeg's own limit, which it checks once the size is read
         case JERR_OUT_OF_MEMORY:
         case JERR_NO_BACKING_STORE:  // more than maxJpegMemory asked for
-            return sizeProblem("too large", uprightWidth, uprightHeight);
+            return uprightSizeProblem("too large");
         case JERR_BAD_PRECISION:
         case JERR_SOF_UNSUPPORTED:
         case JERR_CONVERSION_NOTIMPL:
@@ -330,16 +364,13 @@ PreparedPicture prepareJpeg(QIODevice& device, const std::atomic<bool>* cancel)
 
     if (!readJpegHeader(r))
         return refused(problem());
-    const jpeg_decompress_struct& cinfo = r.d.cinfo;
     const qint64 width = cinfo.image_width, height = cinfo.image_height;
     const bool onItsSide = liesOnItsSide(r.orientation);
-    uprightWidth = onItsSide ? height : width;
-    uprightHeight = onItsSide ? width : height;
     const qint64 maxPixels = cinfo.progressive_mode ? maxProgressivePixels : maxBaselinePixels;
     if (width > maxSide || height > maxSide || width * height > maxPixels)
-        return refused(sizeProblem("too large", uprightWidth, uprightHeight));
-    if (std::min(uprightWidth / 4, uprightHeight / 3) < minCropUnit)
-        return refused(sizeProblem("too small", uprightWidth, uprightHeight));
+        return refused(uprightSizeProblem("too large"));
+    if (std::min((onItsSide ? height : width) / 4, (onItsSide ? width : height) / 3) < minCropUnit)
+        return refused(uprightSizeProblem("too small"));
 
     // Four bytes a pixel either way: CMYK is turned into RGB in place.
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
@@ -348,7 +379,7 @@ PreparedPicture prepareJpeg(QIODevice& device, const std::atomic<bool>* cancel)
         return refused(problem());
     QImage decoded(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (decoded.isNull())
-        return refused(sizeProblem("too large", uprightWidth, uprightHeight));
+        return refused(uprightSizeProblem("too large"));
     std::vector<JSAMPROW> rows(cinfo.output_height);
     for (int y = 0; y < decoded.height(); ++y)
         rows[y] = decoded.scanLine(y);
@@ -359,110 +390,89 @@ PreparedPicture prepareJpeg(QIODevice& device, const std::atomic<bool>* cancel)
     return {cropScaleAndTurn(decoded, r.orientation), {}};
 }
 
-// --- PNG, through Qt's reader ---
+// --- PNG, through libpng: 8 bits a channel whatever the file stores ---
 
-// Passes reads through until the caller cancels, then fails them, so that the PNG reader gives up at once.
-class CancellableDevice : public QIODevice {
-public:
-    CancellableDevice(QIODevice& inner, const std::atomic<bool>* cancel) : inner_(inner), cancel_(cancel)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return inner_.isSequential(); }
-    qint64 size() const override { return inner_.size(); }
-    bool seek(qint64 position) override { return QIODevice::seek(position) && inner_.seek(position); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        return isCancelled(cancel_) ? -1 : inner_.read(data, maxSize);
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QIODevice& inner_;
-    const std::atomic<bool>* cancel_;
-};
-
-PreparedPicture preparePng(QIODevice& device, const std::atomic<bool>* cancel)
+PreparedPicture preparePng(PictureInput& input)
 {
-    // Qt's own limit (128 MB by default, for the whole program) must not be what refuses a picture: the
-    // largest allowed PNG, at 16 bits a channel with alpha, takes 8 bytes a pixel.
-    static const bool allocationLimitRaised = [] {
-        constexpr int neededMegabytes = int(maxPngPixels * 8 / (1 << 20) + 1);
-        const int limit = QImageReader::allocationLimit();  // 0: no limit
-        if (limit != 0 && limit < neededMegabytes)
-            QImageReader::setAllocationLimit(neededMegabytes);
-        return true;
-    }();
-    Q_UNUSED(allocationLimitRaised);
-
-    CancellableDevice input(device, cancel);
-    QImageReader reader(&input, "png");
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return refused(isCancelled(cancel) ? cancelled : damaged);
-    const qint64 width = size.width(), height = size.height();
+    PngDecoder decoder(input);
+    const auto problem = [&] {
+        const QString stopped = problemOf(input.stop());
+        return stopped.isEmpty() ? damaged : stopped;
+    };
+    if (!decoder.readHeader())
+        return refused(problem());
+    const qint64 width = decoder.size().width(), height = decoder.size().height();
     if (width > maxSide || height > maxSide || width * height > maxPngPixels)
         return refused(sizeProblem("too large", width, height));
     if (std::min(width / 4, height / 3) < minCropUnit)
         return refused(sizeProblem("too small", width, height));
-    QImage image;
-    if (!reader.read(&image))
-        return refused(isCancelled(cancel) ? cancelled : damaged);
+    QImage pixels = decoder.readPixels();
+    if (decoder.lackedMemory())
+        return refused(sizeProblem("too large", width, height));
+    if (pixels.isNull())
+        return refused(problem());
     // Scaling a large PNG takes a while too.
-    if (isCancelled(cancel))
+    if (input.cancelled())
         return refused(cancelled);
-    // A large PNG is not copied whole: transparency is premultiplied in place, as smooth scaling wants it, and
-    // only a picture of less than a byte a pixel is converted.
-    if (image.format() == QImage::Format_ARGB32)
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    else if (image.format() == QImage::Format_RGBA64)
-        image.convertTo(QImage::Format_RGBA64_Premultiplied);
-    else if (image.depth() < 8)
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return {cropScaleAndTurn(image, 1), {}};
-}
-
-PreparedPicture prepare(QIODevice& device, const std::atomic<bool>* cancel)
-{
-    if (isCancelled(cancel))
-        return refused(cancelled);
-    char magic[8];
-    const qint64 n = device.peek(magic, sizeof magic);
-    if (n < 0)
-        return refused(cannotRead);
-    if (n >= 3 && std::memcmp(magic, "\xFF\xD8\xFF", 3) == 0)
-        return prepareJpeg(device, cancel);
-    if (n == 8 && std::memcmp(magic, "\x89PNG\r\n\x1A\n", 8) == 0)
-        return preparePng(device, cancel);
-    return refused(notAPicture);
+    // Premultiplied in place, as smooth scaling wants it, rather than copied.
+    if (pixels.format() == QImage::Format_ARGB32)
+        pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return {cropScaleAndTurn(pixels, 1), {}};
 }
 
 }  // namespace
+
+QString fileProblem(int errorNumber)
+{
+    return errorNumber == ENOENT || errorNumber == ENOTDIR ? QStringLiteral("no such file") : cannotRead;
+}
+
+PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel)
+{
+    if (isCancelled(cancel))
+        return refused(cancelled);
+    // Judged by its size before a byte is read: reading a huge or sparse file would take hours.
+    const qint64 size = file.size();
+    if (size > maxFileSize)
+        return refused(QStringLiteral("too large (%1)").arg(fileSize(size)));
+    char magic[8];
+    const qint64 n = file.peek(magic, sizeof magic);
+    if (n < 0)
+        return refused(cannotRead);
+    PictureInput input(file, size, cancel);
+    if (n >= 3 && std::memcmp(magic, "\xFF\xD8\xFF", 3) == 0)
+        return prepareJpeg(input);
+    if (n == 8 && std::memcmp(magic, "\x89PNG\r\n\x1A\n", 8) == 0)
+        return preparePng(input);
+    return refused(notAPicture);
+}
 
 PreparedPicture preparePictureData(const QByteArray& bytes, const std::atomic<bool>* cancel)
 {
     QByteArray shared = bytes;
     QBuffer buffer(&shared);
     buffer.open(QIODevice::ReadOnly);
-    return prepare(buffer, cancel);
+    return preparePictureFile(buffer, cancel);
 }
 
 PreparedPicture preparePicture(const QString& path, const std::atomic<bool>* cancel)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return refused(QStringLiteral("no such file"));
-    if (info.isDir())
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    if (stat(name.constData(), &status) != 0)
+        return refused(fileProblem(errno));
+    if (S_ISDIR(status.st_mode))
         return refused(QStringLiteral("it is a folder"));
     // A pipe or a device could block or never end.
-    if (!info.isFile())
+    if (!S_ISREG(status.st_mode))
         return refused(notAPicture);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int descriptor = open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return refused(fileProblem(errno));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return refused(cannotRead);
-    return prepare(file, cancel);
+    return preparePictureFile(file, cancel);
 }
 
 }  // namespace pilvoro

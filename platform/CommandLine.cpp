@@ -34,9 +34,9 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A sliding picture puzzle: 3×3, or the size --size asks for."));
-    // "-help" is --help, and "-s 4" the size, rather than a run of one-letter options.
+    // "-help" is the word help, not the letters h, e, l and p; a short option takes its value after a space ("-s 4").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("A sliding picture puzzle: 3×3, or the size --size asks for."));
     // Not addHelpOption(): its --help-all lists Qt's own options, which the program does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -67,6 +67,9 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1)
         return usageError(QStringLiteral("one picture at most, not %1").arg(pictures.size()));
+    // An empty name is a mistake of the command line, not a wish for the program's own picture.
+    if (!pictures.isEmpty() && pictures.front().isEmpty())
+        return usageError(QStringLiteral("the picture's name is empty"));
     BoardSize board{3, 3};
     if (parser.isSet(size)) {
         const QString value = parser.value(size);

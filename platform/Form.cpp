@@ -43,7 +43,12 @@ void acceptFile(QDropEvent* event)
 }
 }  // namespace
 
-Form::Form(QWidget* parent) : QMainWindow(parent) {}
+Form::Form(QWidget* parent) : QMainWindow(parent)
+{
+    // Some versions of Qt make every main window take drops. A form takes them only where its definition says
+    // so: anywhere else the cursor would promise a drop that does nothing.
+    setAcceptDrops(false);
+}
 
 void Form::showForm()
 {

@@ -70,10 +70,11 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void LinkLabel::mouseDoubleClickEvent(QMouseEvent*)
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Qt reports the second press of a double click twice, as a press and then as a double click. That
-    // press has turned the label yellow already; its release opens nothing, as one click opens once.
+    // Qt reports the second press of a double click only as a double click. It is a press like any other, but
+    // its release opens nothing: a double click opens the address once.
+    mousePressEvent(event);
     pressed_ = false;
 }
 

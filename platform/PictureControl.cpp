@@ -36,11 +36,6 @@ void PictureControl::mousePressEvent(QMouseEvent* event)
     emit mousePressed(event->button());
 }
 
-void PictureControl::mouseDoubleClickEvent(QMouseEvent*)
-{
-    // The second press of a double click has already been reported as a press of its own.
-}
-
 void PictureControl::paintEvent(QPaintEvent*)
 {
     const QImage* image = nullptr;

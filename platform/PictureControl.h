@@ -26,8 +26,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Qt reports the second press of a double click only as a double click, which QWidget hands on to this.
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     Picture picture_;

@@ -1,5 +1,6 @@
 // Times preparing a player's picture from a file's bytes in memory, repeated, the median, beside the naive way:
-// a full-size decode, then the same crop and smooth scale. Prints one line a file for bench/picture.sh.
+// a full-size decode, then the same crop and smooth scale. Prints one line a file for bench/picture.sh. With
+// "judge", times preparing each file once from its path and prints the reason it was refused.
 #include "PlayerPicture.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -73,10 +75,25 @@ double median(std::vector<double> values)
 
 }  // namespace
 
+int judge(int count, char** paths)
+{
+    for (int i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const pilvoro::PreparedPicture prepared = pilvoro::preparePicture(QString::fromLocal8Bit(paths[i]));
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        std::printf("%s %.3f %s\n", paths[i], elapsed.count(),
+                    prepared.problem.isEmpty() ? "used" : qPrintable(prepared.problem));
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc >= 3 && std::strcmp(argv[1], "judge") == 0)
+        return judge(argc - 2, argv + 2);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ROUNDS JPEG...\nprints: file ours_ms naive_ms\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ROUNDS JPEG...\nprints: file ours_ms naive_ms\n"
+                             "       %s judge FILE...\nprints: file ms problem\n", argv[0], argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);

@@ -28,14 +28,18 @@ poll() {
   done
 }
 
-splash() { xdotool search --onlyvisible --name '^Form3$' | head -n1; }
-# The puzzle and whole-picture windows share a caption; the puzzle window is the wide one.
+# The three windows share a caption. The splash is the one of 632×453, without a frame (one process per look,
+# as the waits below poll it); the puzzle window is wider, the whole-picture window narrower.
+splash() {
+  xdotool search --onlyvisible --name '^Pilvoro$' getwindowgeometry %@ 2> /dev/null |
+    awk '/^Window / {id = $2} /Geometry: 632x453$/ {print id; exit}'
+}
 window_of_width() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Pilvoro$'); do
     local width
     width=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
-    if [ "$1" = wide ] && [ "$width" -gt 600 ]; then echo "$id"; return 0; fi
+    if [ "$1" = wide ] && [ "$width" -gt 632 ]; then echo "$id"; return 0; fi
     if [ "$1" = small ] && [ "$width" -lt 600 ]; then echo "$id"; return 0; fi
   done
   return 1
@@ -187,6 +191,47 @@ presses_slide_tiles_next_to_the_blank() {
   keys_move_a_tile
 }
 
+# Client point of the puzzle window: PIXELS from the border that cell $1 shares with cell $2, on cell $1's side
+# (a negative count lies on the other side), half way along the border.
+beside_border() {
+  local from=$1 to=$2 pixels=$3
+  local fc=$(( (from - 1) / 3 )) fr=$(( (from - 1) % 3 )) tc=$(( (to - 1) / 3 )) tr=$(( (to - 1) % 3 ))
+  local left=8 top=$((menu_height + 40))
+  if [ "$fc" -ne "$tc" ]; then
+    local border=$(( left + 200 * (fc > tc ? fc : tc) )) side=$(( fc > tc ? 1 : -1 ))
+    echo $(( border + side * pixels )) $(( top + 150 * fr + 75 ))
+  else
+    local border=$(( top + 150 * (fr > tr ? fr : tr) )) side=$(( fr > tr ? 1 : -1 ))
+    echo $(( left + 200 * fc + 100 )) $(( border + side * pixels ))
+  fi
+}
+
+# Two quick presses 5 px apart across a border make a double click: the first slides the tile next to the blank,
+# the second lands on that tile, next to the blank again, and slides it back. Pressed alone and slowly, the first
+# press slides the tile: so an unchanged board after the pair means both presses slid.
+a_quick_second_press_slides_the_tile_back() {
+  measure_menu || return 1
+  local blank next before info x y x1 y1 x2 y2
+  blank=$(blank_cell) || return 1
+  for k in 1 2 3 4 5 6 7 8 9; do
+    [ "$(cell_distance "$k" "$blank")" = 1 ] && { next=$k; break; }
+  done
+  read -r x1 y1 <<< "$(beside_border "$next" "$blank" 2)"
+  read -r x2 y2 <<< "$(beside_border "$next" "$blank" -3)"
+  echo "  blank in cell $blank; pressing cell $next 2 px from their border, then 3 px across it"
+  before=$(cell_hashes)
+  info=$(xwininfo -id "$(puzzle)")
+  x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$info")
+  y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$info")
+  xdotool mousemove $((x + x1)) $((y + y1)) click 1 mousemove $((x + x2)) $((y + y2)) click 1
+  sleep 0.5
+  [ "$(cell_hashes)" = "$before" ] || { echo "  the second press did not slide the tile back"; return 1; }
+  click_in_puzzle "$x1" "$y1"
+  local deadline=$(( $(now) + 3000 ))
+  until [ "$(blank_cell)" = "$next" ] || [ "$(now)" -gt "$deadline" ]; do sleep 0.02; done
+  [ "$(blank_cell)" = "$next" ] || { echo "  the first press alone did not slide the tile"; return 1; }
+}
+
 about_shows_splash_then_returns() {
   measure_menu || return 1
   local before shown_at waited
@@ -333,6 +378,7 @@ check "splash first, puzzle window 3-4 s later" startup_order
 check "window class matches the desktop file" window_class_matches_desktop_file
 check "arrow keys move tiles without a click" keys_work_without_a_click
 check "a press slides a tile next to the blank, and only such a tile" presses_slide_tiles_next_to_the_blank
+check "a quick second press across a border slides the tile back" a_quick_second_press_slides_the_tile_back
 check "About shows the splash for four seconds and returns to the same board" about_shows_splash_then_returns
 check "closing the whole-picture window gives the keys back" closing_picture_window_gives_keys_back
 check "Close ends the program with status 0" close_command_ends_with_status_0

@@ -9,6 +9,7 @@
 
 #include <cstdio>  // jpeglib.h uses FILE and size_t without including their headers
 #include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -128,6 +129,71 @@ inline QByteArray pngOf(const QImage& picture, int compression = -1)
     writer.setCompression(compression);
     if (!writer.write(picture))
         qFatal("cannot write a PNG");
+    return bytes;
+}
+
+// Written with libpng itself, in layouts Qt's writer does not make. colourType and bitDepth as PNG_COLOR_TYPE_*
+// and 8 or 16 (8 for a palette of the picture's colours, any alpha in tRNS); grey takes each pixel's green.
+inline QByteArray pngWritten(const QImage& picture, int colourType, int bitDepth, bool interlaced = false)
+{
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)))
+        qFatal("cannot write a PNG");
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), qsizetype(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(picture.width()), png_uint_32(picture.height()), bitDepth, colourType,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<QRgb> palette;
+    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (std::find(palette.begin(), palette.end(), picture.pixel(x, y)) == palette.end())
+                    palette.push_back(picture.pixel(x, y));
+        std::vector<png_color> colours;
+        std::vector<png_byte> alphas;
+        for (const QRgb colour : palette) {
+            colours.push_back({png_byte(qRed(colour)), png_byte(qGreen(colour)), png_byte(qBlue(colour))});
+            alphas.push_back(png_byte(qAlpha(colour)));
+        }
+        png_set_PLTE(png, info, colours.data(), int(colours.size()));
+        if (std::any_of(alphas.begin(), alphas.end(), [](png_byte alpha) { return alpha != 255; }))
+            png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
+    }
+    png_write_info(png, info);
+
+    const int channels = png_get_channels(png, info), bytesPerSample = bitDepth / 8;
+    std::vector<png_byte> image(std::size_t(picture.width()) * picture.height() * channels * bytesPerSample);
+    std::vector<png_bytep> rows;
+    png_bytep sample = image.data();
+    for (int y = 0; y < picture.height(); ++y) {
+        rows.push_back(sample);
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            std::vector<int> values;
+            switch (colourType) {
+            case PNG_COLOR_TYPE_PALETTE: values = {int(std::find(palette.begin(), palette.end(), p) - palette.begin())}; break;
+            case PNG_COLOR_TYPE_GRAY: values = {qGreen(p)}; break;
+            case PNG_COLOR_TYPE_GRAY_ALPHA: values = {qGreen(p), qAlpha(p)}; break;
+            case PNG_COLOR_TYPE_RGB: values = {qRed(p), qGreen(p), qBlue(p)}; break;
+            default: values = {qRed(p), qGreen(p), qBlue(p), qAlpha(p)}; break;
+            }
+            for (const int value : values) {
+                // 16 bits: the 8-bit value repeated, which is its exact 16-bit equivalent.
+                for (int b = 0; b < bytesPerSample; ++b)
+                    *sample++ = png_byte(value);
+            }
+        }
+    }
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return bytes;
 }
 

@@ -1,17 +1,24 @@
 // Tests of a player's own picture: upright, cropped and scaled to 600×450, or refused with a reason.
 #include "PictureFixtures.h"
+#include "PictureInput.h"
 #include "PlayerPicture.h"
+#include "PngDecoder.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -45,6 +52,82 @@ double meanDifference(const QImage& a, const QImage& b)
     return sum / (3.0 * x.width() * x.height());
 }
 
+// The PNG with one more chunk right after its header chunk; its checksum made wrong when asked.
+QByteArray withChunk(QByteArray png, const QByteArray& type, const QByteArray& data, bool badChecksum = false)
+{
+    const auto u32 = [](quint32 v) { return bigEndian16(int(v >> 16)) + bigEndian16(int(v & 0xFFFF)); };
+    const quint32 checksum = crc32(type + data) ^ (badChecksum ? 1 : 0);
+    png.insert(33, u32(quint32(data.size())) + type + data + u32(checksum));
+    return png;
+}
+
+// A picture with every alpha from opaque to clear, in colours that differ pixel by pixel.
+QImage translucent(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(x * 19 % 256, y * 23 % 256, (x + y) * 7 % 256, (x * 5 + y * 11) % 256));
+    return image;
+}
+
+// What this process writes on its standard error while it is held.
+class StderrCapture {
+public:
+    StderrCapture() : saved_(dup(STDERR_FILENO))
+    {
+        file_.open();
+        std::fflush(stderr);
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    QByteArray written()
+    {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        file_.seek(0);
+        return file_.readAll();
+    }
+
+private:
+    QTemporaryFile file_;
+    int saved_;
+};
+
+// A file of the size given that fails every read, and counts them.
+class UnreadableFile : public QIODevice {
+public:
+    explicit UnreadableFile(qint64 size) : size_(size) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return size_; }
+    int reads = 0;
+
+protected:
+    qint64 readData(char*, qint64) override
+    {
+        ++reads;
+        return -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 size_;
+};
+
+// Bytes whose file held only the first openedSize of them when it was opened.
+class ChangingFile : public QBuffer {
+public:
+    ChangingFile(const QByteArray& bytes, qint64 openedSize) : bytes_(bytes), openedSize_(openedSize)
+    {
+        setBuffer(&bytes_);
+        open(QIODevice::ReadOnly);
+    }
+    qint64 size() const override { return openedSize_; }
+
+private:
+    QByteArray bytes_;
+    qint64 openedSize_;
+};
+
 }  // namespace
 
 class TestPlayerPicture : public QObject {
@@ -59,6 +142,14 @@ private slots:
     void problem();
     void problemOfAPath_data();
     void problemOfAPath();
+    void fileProblem_data();
+    void fileProblem();
+    void tooLargeAFile_isNotRead_data();
+    void tooLargeAFile_isNotRead();
+    void fileChangingWhileRead_data();
+    void fileChangingWhileRead();
+    void pngPixels_data();
+    void pngPixels();
     void cancelled_data();
     void cancelled();
 };
@@ -123,6 +214,25 @@ void TestPlayerPicture::corners_data()
     const QList<QRgb> palette{red.rgb(), green.rgb(), blue.rgb(), yellow.rgb()};
     QTest::newRow("PNG with a palette") << pngOf(quadrants(800, 600).convertToFormat(QImage::Format_Indexed8, palette))
                                         << red << green << blue << yellow;
+    // Layouts only libpng writes here; transparent parts show white.
+    const QColor clear(0, 0, 0, 0), halfBlack(0, 0, 0, 128), grey(127, 127, 127), white(Qt::white);
+    const QImage greys = quadrants(800, 600, Qt::black, QColor(90, 90, 90), QColor(170, 170, 170), Qt::white);
+    QTest::newRow("PNG, 16-bit grey") << pngWritten(greys, PNG_COLOR_TYPE_GRAY, 16) << QColor(Qt::black)
+                                      << QColor(90, 90, 90) << QColor(170, 170, 170) << white;
+    QTest::newRow("PNG, grey and alpha") << pngWritten(quadrants(800, 600, clear, halfBlack, Qt::black, Qt::white),
+                                                       PNG_COLOR_TYPE_GRAY_ALPHA, 8)
+                                         << white << grey << QColor(Qt::black) << white;
+    QTest::newRow("PNG, 16-bit RGBA") << pngWritten(quadrants(800, 600, clear, halfBlack, blue, yellow),
+                                                    PNG_COLOR_TYPE_RGB_ALPHA, 16)
+                                      << white << grey << blue << yellow;
+    QTest::newRow("PNG, palette with transparency")
+        << pngWritten(quadrants(800, 600, clear, halfBlack, blue, yellow), PNG_COLOR_TYPE_PALETTE, 8) << white << grey
+        << blue << yellow;
+    QTest::newRow("PNG, interlaced") << pngWritten(quadrants(800, 600), PNG_COLOR_TYPE_RGB, 8, true) << red << green
+                                     << blue << yellow;
+    QTest::newRow("PNG, interlaced 16-bit grey") << pngWritten(greys, PNG_COLOR_TYPE_GRAY, 16, true)
+                                                 << QColor(Qt::black) << QColor(90, 90, 90) << QColor(170, 170, 170)
+                                                 << white;
 }
 
 void TestPlayerPicture::corners()
@@ -218,6 +328,14 @@ void TestPlayerPicture::problem_data()
     QByteArray pngBadData = png;
     pngBadData[pngBadData.indexOf("IDAT") + 30] ^= 0x55;
     QTest::newRow("PNG with damaged data") << pngBadData << "the picture is damaged";
+    const QByteArray interlaced = pngWritten(quadrants(800, 600), PNG_COLOR_TYPE_RGB, 8, true);
+    QTest::newRow("interlaced PNG cut off") << interlaced.left(interlaced.size() * 2 / 3) << "the picture is damaged";
+    // Only pixels, palette and transparency count: other chunks are skipped, even when damaged.
+    QTest::newRow("PNG with a damaged text chunk")
+        << withChunk(png, "tEXt", QByteArray("Comment\0made here", 17), true) << "";
+    QByteArray pngBadHeader = png;
+    pngBadHeader[29] ^= 1;  // the header chunk's checksum
+    QTest::newRow("PNG with a damaged header chunk") << pngBadHeader << "the picture is damaged";
     // Cameras write these; libjpeg only warns about them.
     QByteArray extraneous = jpeg;
     extraneous.insert(jpeg.indexOf("\xFF\xDB"), "\x00\x11\x22", 3);
@@ -230,6 +348,13 @@ void TestPlayerPicture::problem_data()
                                             << "too large (8001\u00D75000)";
     QTest::newRow("PNG over 40 MP") << pngClaimingSize(8001, 5000) << "too large (8001\u00D75000)";
     QTest::newRow("PNG side over 30000") << pngClaimingSize(30001, 100) << "too large (30001\u00D7100)";
+    // Over the decoders' own limits, which they check as they read the size.
+    QTest::newRow("PNG over a million pixels wide") << pngClaimingSize(1000001, 100)
+                                                   << "too large (1000001\u00D7100)";
+    QTest::newRow("JPEG over 65500 pixels wide") << withClaimedSize(jpeg, 65501, 1000)
+                                                << "too large (65501\u00D71000)";
+    QTest::newRow("JPEG over 65500, given upright") << withApp1(withClaimedSize(jpeg, 1000, 65535), exifBlock(6))
+                                                   << "too large (65535\u00D71000)";
     QTest::newRow("too large, given upright") << withApp1(withClaimedSize(jpeg, 1000, 30001), exifBlock(6))
                                               << "too large (30001\u00D71000)";
     // libjpeg's memory for one picture is capped, which catches what the header limits let through.
@@ -256,7 +381,11 @@ void TestPlayerPicture::problem()
     QFETCH(QByteArray, file);
     QFETCH(QString, problem);
 
+    // The program's own line is all a player sees: no decoder and no Qt warning speaks on its own.
+    QTest::failOnWarning(QRegularExpression(QString()));
+    StderrCapture stderrOutput;
     const PreparedPicture prepared = preparePictureData(file);
+    QCOMPARE(stderrOutput.written(), QByteArray());
     QCOMPARE(prepared.problem, problem);
     QCOMPARE(prepared.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
 }
@@ -280,6 +409,28 @@ void TestPlayerPicture::problemOfAPath_data()
     QTest::newRow("no such file") << "missing.jpg" << std::function([](const QString&) {}) << "no such file";
     QTest::newRow("a folder") << "photos.jpg" << std::function([](const QString& path) { QDir().mkdir(path); })
                               << "it is a folder";
+    QTest::newRow("a file taken for a folder") << "photo.jpg/more.jpg" << std::function([write, jpeg](const QString& path) {
+        write(jpeg)(QFileInfo(path).path());
+    }) << "no such file";
+    QTest::newRow("in a folder that may not be entered") << "locked/photo.jpg"
+                                                         << std::function([write, jpeg](const QString& path) {
+        const QString locked = QFileInfo(path).path();
+        QDir().mkdir(locked);
+        write(jpeg)(path);
+        QFile::setPermissions(locked, {});
+    }) << "the file cannot be read";
+    // Sparse: no disk is used. The photo at the start shows what reading would have found.
+    const auto sparse = [write, jpeg](qint64 size) {
+        return std::function([write, jpeg, size](const QString& path) {
+            write(jpeg)(path);
+            if (truncate(QFile::encodeName(path).constData(), size) != 0)
+                qFatal("cannot make %s sparse", qPrintable(path));
+        });
+    };
+    QTest::newRow("a photo in a file of 1 TiB") << "vast.jpg" << sparse(qint64(1) << 40) << "too large (1.0 TiB)";
+    QTest::newRow("a photo in a file a byte over 512 MiB") << "big.jpg" << sparse((qint64(512) << 20) + 1)
+                                                          << "too large (512.0 MiB)";
+    QTest::newRow("a photo in a file of 512 MiB") << "padded.jpg" << sparse(qint64(512) << 20) << "";
     QTest::newRow("not readable") << "locked.jpg" << std::function([write, jpeg](const QString& path) {
         write(jpeg)(path);
         QFile::setPermissions(path, {});
@@ -301,14 +452,125 @@ void TestPlayerPicture::problemOfAPath()
     QFETCH(std::function<void(const QString& path)>, make);
     QFETCH(QString, problem);
 
-    if (name == "locked.jpg" && geteuid() == 0)
+    if (name.startsWith("locked") && geteuid() == 0)
         QSKIP("the superuser reads every file whatever its permissions");
     const QTemporaryDir folder;
     const QString path = folder.filePath(name);
     make(path);
     const PreparedPicture prepared = preparePicture(path);
+    QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(prepared.problem, problem);
     QCOMPARE(prepared.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
+}
+
+void TestPlayerPicture::fileProblem_data()
+{
+    QTest::addColumn<int>("errorNumber");  // as stat() or open() gives it
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("ENOENT") << ENOENT << "no such file";
+    QTest::newRow("ENOTDIR") << ENOTDIR << "no such file";
+    QTest::newRow("EACCES") << EACCES << "the file cannot be read";
+    QTest::newRow("EPERM") << EPERM << "the file cannot be read";
+    QTest::newRow("EIO") << EIO << "the file cannot be read";
+    QTest::newRow("ELOOP") << ELOOP << "the file cannot be read";
+}
+
+void TestPlayerPicture::fileProblem()
+{
+    QFETCH(int, errorNumber);
+    QFETCH(QString, problem);
+    QCOMPARE(pilvoro::fileProblem(errorNumber), problem);
+}
+
+void TestPlayerPicture::tooLargeAFile_isNotRead_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a byte over 512 MiB") << (qint64(512) << 20) + 1 << "too large (512.0 MiB)";
+    QTest::newRow("1023.96 GiB") << qint64(1023.96 * (1 << 30)) << "too large (1.0 TiB)";
+    QTest::newRow("1 TiB") << (qint64(1) << 40) << "too large (1.0 TiB)";
+    QTest::newRow("1.5 PiB") << (qint64(3) << 49) << "too large (1.5 PiB)";
+    QTest::newRow("the largest size there is") << std::numeric_limits<qint64>::max() << "too large (8.0 EiB)";
+}
+
+void TestPlayerPicture::tooLargeAFile_isNotRead()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, problem);
+    UnreadableFile file(size);
+    const PreparedPicture prepared = preparePictureFile(file);
+    QCOMPARE(prepared.problem, problem);
+    QCOMPARE(file.reads, 0);
+}
+
+void TestPlayerPicture::fileChangingWhileRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("openedSize");
+    QTest::addColumn<QString>("problem");
+    const QByteArray jpeg = jpegOf(quadrants(800, 600)), png = pngOf(quadrants(800, 600));
+    const QByteArray endless = jpeg.left(jpeg.indexOf("\xFF\xDA")) + QByteArray(8 << 20, '\x55');
+    QTest::newRow("JPEG grown past its end as opened") << jpeg << jpeg.size() / 2 << "the picture is damaged";
+    QTest::newRow("PNG grown past its end as opened") << png << png.size() / 2 << "the picture is damaged";
+    QTest::newRow("JPEG whose data never ends") << endless << qint64(4096) << "the picture is damaged";
+    QTest::newRow("JPEG grown after its end") << jpeg + QByteArray(100000, 'x') << jpeg.size() << "";
+    QTest::newRow("PNG grown after its end") << png + QByteArray(100000, 'x') << png.size() << "";
+    QTest::newRow("PNG shrunk") << png.left(png.size() / 2) << png.size() << "the picture is damaged";
+}
+
+void TestPlayerPicture::fileChangingWhileRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, openedSize);
+    QFETCH(QString, problem);
+    ChangingFile file(bytes, openedSize);
+    const PreparedPicture prepared = preparePictureFile(file);
+    QCOMPARE(prepared.problem, problem);
+    QCOMPARE(prepared.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
+}
+
+void TestPlayerPicture::pngPixels_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QImage>("expected");  // the pixels as decoded, in their 32-bit format
+
+    // 13×11 fills every pass of an interlaced file unevenly.
+    const QImage colours = translucent(13, 11);
+    const QImage opaque = colours.convertToFormat(QImage::Format_RGB32);
+    QImage greys(13, 11, QImage::Format_RGB32), greysWithAlpha(13, 11, QImage::Format_ARGB32);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 13; ++x) {
+            const int g = qGreen(colours.pixel(x, y));
+            greys.setPixel(x, y, qRgb(g, g, g));
+            greysWithAlpha.setPixel(x, y, qRgba(g, g, g, qAlpha(colours.pixel(x, y))));
+        }
+    QTest::newRow("8-bit RGB") << pngWritten(opaque, PNG_COLOR_TYPE_RGB, 8) << opaque;
+    QTest::newRow("16-bit RGB") << pngWritten(opaque, PNG_COLOR_TYPE_RGB, 16) << opaque;
+    QTest::newRow("8-bit RGBA") << pngWritten(colours, PNG_COLOR_TYPE_RGB_ALPHA, 8) << colours;
+    QTest::newRow("16-bit RGBA") << pngWritten(colours, PNG_COLOR_TYPE_RGB_ALPHA, 16) << colours;
+    QTest::newRow("8-bit grey") << pngWritten(greys, PNG_COLOR_TYPE_GRAY, 8) << greys;
+    QTest::newRow("16-bit grey") << pngWritten(greys, PNG_COLOR_TYPE_GRAY, 16) << greys;
+    QTest::newRow("16-bit grey and alpha") << pngWritten(greysWithAlpha, PNG_COLOR_TYPE_GRAY_ALPHA, 16)
+                                           << greysWithAlpha;
+    QTest::newRow("palette") << pngWritten(opaque, PNG_COLOR_TYPE_PALETTE, 8) << opaque;
+    QTest::newRow("palette with transparency") << pngWritten(colours, PNG_COLOR_TYPE_PALETTE, 8) << colours;
+    QTest::newRow("interlaced RGB") << pngWritten(opaque, PNG_COLOR_TYPE_RGB, 8, true) << opaque;
+    QTest::newRow("interlaced 16-bit RGBA") << pngWritten(colours, PNG_COLOR_TYPE_RGB_ALPHA, 16, true) << colours;
+}
+
+void TestPlayerPicture::pngPixels()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, expected);
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    PictureInput input(buffer, file.size(), nullptr);
+    PngDecoder decoder(input);
+    QVERIFY(decoder.readHeader());
+    QCOMPARE(decoder.size(), expected.size());
+    const QImage pixels = decoder.readPixels();
+    QCOMPARE(pixels.format(), expected.format());
+    QCOMPARE(pixels, expected);
 }
 
 void TestPlayerPicture::cancelled_data()
@@ -321,6 +583,8 @@ void TestPlayerPicture::cancelled_data()
     QTest::newRow("progressive JPEG while it is read") << progressive << 20;
     QTest::newRow("baseline JPEG while it is read") << jpegOf(noise(3000, 2250)) << 5;
     QTest::newRow("PNG while it is read") << pngOf(noise(3000, 2250), 0) << 20;
+    QTest::newRow("interlaced PNG while it is read") << pngWritten(noise(3000, 2250), PNG_COLOR_TYPE_RGB, 8, true)
+                                                     << 20;
 }
 
 void TestPlayerPicture::cancelled()

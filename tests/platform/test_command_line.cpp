@@ -33,6 +33,9 @@ private slots:
         QTest::newRow("help before a picture") << QStringList{"--help", "mine.jpg"} << 0 << usage << "-";
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "pilvoro 1.0.0\n" << "-";
         QTest::newRow("-v") << QStringList{"-v"} << 0 << "pilvoro 1.0.0\n" << "-";
+        // A word after a single dash is one option, as after two.
+        QTest::newRow("-help") << QStringList{"-help"} << 0 << usage << "-";
+        QTest::newRow("-version") << QStringList{"-version"} << 0 << "pilvoro 1.0.0\n" << "-";
         QTest::newRow("unknown option") << QStringList{"--colour=red"} << 2 << "-"
                                         << "pilvoro: Unknown option 'colour'.\n\n" + usage;
         QTest::newRow("Qt's own option") << QStringList{"-platform", "xcb"} << 2 << "-"
@@ -40,6 +43,12 @@ private slots:
         QTest::newRow("a size too large") << QStringList{"--size", "9", "mine.jpg"} << 2 << "-"
                                           << "pilvoro: no board of size '9': give N or WxH, each from 2 to 8\n\n"
                                                  + usage;
+        QTest::newRow("letters are not options of their own") << QStringList{"-hv"} << 2 << "-"
+                                                              << "pilvoro: Unknown option 'hv'.\n\n" + usage;
+        QTest::newRow("empty picture name") << QStringList{""} << 2 << "-"
+                                            << "pilvoro: the picture's name is empty\n\n" + usage;
+        QTest::newRow("empty name after --") << QStringList{"--", ""} << 2 << "-"
+                                             << "pilvoro: the picture's name is empty\n\n" + usage;
         QTest::newRow("two pictures") << QStringList{"one.jpg", "two.jpg"} << 2 << "-"
                                       << "pilvoro: one picture at most, not 2\n\n" + usage;
     }

@@ -227,6 +227,17 @@ private slots:
         write("cut.jpg", photo.left(photo.size() / 2));
         write("huge.jpg", fixtures::withClaimedSize(photo, 40000, 30000));
         write("icon.png", fixtures::pngOf(patchwork(40, 30)));
+        // 1 TiB, sparse: reading it whole would hold the splash for most of an hour.
+        write("vast.jpg", photo);
+        QVERIFY(truncate(QFile::encodeName(path("vast.jpg")).constData(), qint64(1) << 40) == 0);
+        QVERIFY(QDir(folder.path()).mkdir("shut"));
+        write("shut/photo.jpg", photo);
+        QFile::setPermissions(path("shut"), QFileDevice::Permissions());
+    }
+
+    void cleanupTestCase()
+    {
+        QFile::setPermissions(path("shut"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void init() { errors.clear(); }
@@ -286,16 +297,18 @@ private slots:
         QTest::newRow("no such file") << "missing.jpg" << "no such file";
         QTest::newRow("a folder") << "holiday.jpg" << "it is a folder";
         QTest::newRow("unreadable") << "locked.jpg" << "the file cannot be read";
+        QTest::newRow("in a folder that may not be entered") << "shut/photo.jpg" << "the file cannot be read";
         QTest::newRow("not a picture") << "notes.jpg" << "not a picture";
         QTest::newRow("cut off") << "cut.jpg" << "the picture is damaged";
         QTest::newRow("too large") << "huge.jpg" << QStringLiteral("too large (40000×30000)");
         QTest::newRow("too small") << "icon.png" << QStringLiteral("too small (40×30)");
+        QTest::newRow("a file larger than any picture") << "vast.jpg" << QStringLiteral("too large (1.0 TiB)");
     }
     void badPictureAtStart_isReportedOverThePuzzleWindow_andTheGamePlaysItsOwnPicture()
     {
         QFETCH(QString, name);
         QFETCH(QString, reason);
-        if (name == "locked.jpg" && geteuid() == 0)
+        if ((name == "locked.jpg" || name.startsWith("shut/")) && geteuid() == 0)
             QSKIP("root reads every file");
         Game game;
         QSignalSpy settled(game.puzzle.get(), &TForm1::startPictureSettled);
@@ -425,14 +438,42 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
+    void onlyThePuzzleWindowTakesDrops_data()
+    {
+        QTest::addColumn<bool>("windowsTakeDropsFromBirth");
+        QTest::newRow("windows made without drops") << false;
+        // As newer Qt makes every main window.
+        QTest::newRow("windows made taking drops") << true;
+    }
     void onlyThePuzzleWindowTakesDrops()
     {
+        QFETCH(bool, windowsTakeDropsFromBirth);
+        // A window is told of its own making before the code of the classes built on QWidget runs.
+        struct DropsFromBirth : QObject {
+            QList<QObject*> windows;
+            bool eventFilter(QObject* object, QEvent* event) override
+            {
+                if (event->type() == QEvent::Create && object->isWidgetType()
+                    && static_cast<QWidget*>(object)->isWindow()) {
+                    static_cast<QWidget*>(object)->setAcceptDrops(true);
+                    windows << object;
+                }
+                return false;
+            }
+        } dropsFromBirth;
+        if (windowsTakeDropsFromBirth)
+            qApp->installEventFilter(&dropsFromBirth);
         Game game;
+        qApp->removeEventFilter(&dropsFromBirth);
+        if (windowsTakeDropsFromBirth)
+            QVERIFY(dropsFromBirth.windows.contains(game.wholePicture.get())
+                    && dropsFromBirth.windows.contains(game.splash.get()));
         game.start(QString());
         game.tickFourTimes();
+        Drag drag({QUrl::fromLocalFile(fixturePath)});
+        QVERIFY(drag.enter(*game.puzzle));
         game.wholePicture->showForm();
         QVERIFY(QTest::qWaitForWindowExposed(game.wholePicture.get()));
-        Drag drag({QUrl::fromLocalFile(fixturePath)});
         QVERIFY(!drag.enter(*game.wholePicture));
         game.puzzle->About1Click();
         QVERIFY(!drag.enter(*game.splash));

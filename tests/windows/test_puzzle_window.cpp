@@ -17,12 +17,19 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
 using namespace pilvoro;
 
 namespace {
+
+// A press on a cell, at a point in it; at its centre when the point is null.
+struct CellPress {
+    int cell;
+    QPoint at;
+};
 
 QImage white(int w, int h)
 {
@@ -32,6 +39,8 @@ QImage white(int w, int h)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(QList<CellPress>)
 
 class PuzzleWindowTest : public QObject {
     Q_OBJECT
@@ -88,13 +97,15 @@ class PuzzleWindowTest : public QObject {
         QTest::keyClick(puzzle->windowHandle(), k, modifiers);
     }
 
-    // The mouse through the window, as the platform delivers it: a double click is a press, a release, a
-    // press that Qt also reports as a double click, and a release.
+    // The mouse through the window, as the platform delivers it: a double click is a press, a release, and a
+    // press that Qt reports only as a double click.
     void mouse(QTest::MouseAction action, const QWidget& target, Qt::MouseButton button, QPoint at = {})
     {
         const QPoint point = target.mapTo(puzzle.get(), at.isNull() ? target.rect().center() : at);
         QTest::mouseEvent(action, puzzle->windowHandle(), button, Qt::NoModifier, point);
     }
+    // QTest leaves 500 ms after each release, too long for a double click: the next event comes 50 ms after it.
+    static void soonAfterTheRelease() { QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 50; }
 
     // A new game whose board is the given arrangement: draws that place these tiles, through Restart.
     void restartWith(const Board& arrangement)
@@ -241,51 +252,71 @@ private slots:
     void pressingACell_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("cell");
+        QTest::addColumn<QList<CellPress>>("presses");
         QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("after");  // the board after each press
         const QString centre = QStringLiteral("1,2,3,4,9,5,7,8,6");
         const QString corner1 = QStringLiteral("9,1,3,4,5,6,7,8,2");
         const QString corner9 = QStringLiteral("2,3,1,4,5,6,7,8,9");
         const QString edge2 = QStringLiteral("1,9,3,4,5,6,7,8,2");
         const int left = Qt::LeftButton;
-        QTest::newRow("centre, tile on the right") << centre << 8 << left << "1,2,3,4,8,5,7,9,6";
-        QTest::newRow("centre, tile below") << centre << 6 << left << "1,2,3,4,5,9,7,8,6";
-        QTest::newRow("centre, tile on the left") << centre << 2 << left << "1,9,3,4,2,5,7,8,6";
-        QTest::newRow("centre, tile above") << centre << 4 << left << "1,2,3,9,4,5,7,8,6";
-        QTest::newRow("centre, diagonal") << centre << 1 << left << centre;
-        QTest::newRow("centre, the blank itself") << centre << 5 << left << centre;
-        QTest::newRow("top-left corner, tile on the right") << corner1 << 4 << left << "4,1,3,9,5,6,7,8,2";
-        QTest::newRow("top-left corner, tile below") << corner1 << 2 << left << "1,9,3,4,5,6,7,8,2";
-        QTest::newRow("top-left corner, far corner") << corner1 << 9 << left << corner1;
-        QTest::newRow("top-left corner, two cells away") << corner1 << 7 << left << corner1;
-        QTest::newRow("bottom-right corner, tile on the left") << corner9 << 6 << left << "2,3,1,4,5,9,7,8,6";
-        QTest::newRow("bottom-right corner, tile above") << corner9 << 8 << left << "2,3,1,4,5,6,7,9,8";
-        QTest::newRow("bottom-right corner, the blank itself") << corner9 << 9 << left << corner9;
-        QTest::newRow("left edge, tile below") << edge2 << 3 << left << "1,3,9,4,5,6,7,8,2";
-        QTest::newRow("left edge, tile on the right") << edge2 << 5 << left << "1,5,3,4,9,6,7,8,2";
-        QTest::newRow("left edge, top of the next column") << edge2 << 4 << left << edge2;
-        QTest::newRow("right button on a tile next to the blank") << corner9 << 8 << int(Qt::RightButton) << corner9;
-        QTest::newRow("middle button on a tile next to the blank") << centre << 6 << int(Qt::MiddleButton)
-                                                                   << centre;
+        const auto on = [](int cell) { return QList<CellPress>{{cell, {}}}; };
+        QTest::newRow("centre, tile on the right") << centre << on(8) << left << QStringList{"1,2,3,4,8,5,7,9,6"};
+        QTest::newRow("centre, tile below") << centre << on(6) << left << QStringList{"1,2,3,4,5,9,7,8,6"};
+        QTest::newRow("centre, tile on the left") << centre << on(2) << left << QStringList{"1,9,3,4,2,5,7,8,6"};
+        QTest::newRow("centre, tile above") << centre << on(4) << left << QStringList{"1,2,3,9,4,5,7,8,6"};
+        QTest::newRow("centre, diagonal") << centre << on(1) << left << QStringList{centre};
+        QTest::newRow("centre, the blank itself") << centre << on(5) << left << QStringList{centre};
+        QTest::newRow("top-left corner, tile on the right") << corner1 << on(4) << left
+                                                            << QStringList{"4,1,3,9,5,6,7,8,2"};
+        QTest::newRow("top-left corner, tile below") << corner1 << on(2) << left << QStringList{"1,9,3,4,5,6,7,8,2"};
+        QTest::newRow("top-left corner, far corner") << corner1 << on(9) << left << QStringList{corner1};
+        QTest::newRow("top-left corner, two cells away") << corner1 << on(7) << left << QStringList{corner1};
+        QTest::newRow("bottom-right corner, tile on the left") << corner9 << on(6) << left
+                                                               << QStringList{"2,3,1,4,5,9,7,8,6"};
+        QTest::newRow("bottom-right corner, tile above") << corner9 << on(8) << left
+                                                         << QStringList{"2,3,1,4,5,6,7,9,8"};
+        QTest::newRow("bottom-right corner, the blank itself") << corner9 << on(9) << left << QStringList{corner9};
+        QTest::newRow("left edge, tile below") << edge2 << on(3) << left << QStringList{"1,3,9,4,5,6,7,8,2"};
+        QTest::newRow("left edge, tile on the right") << edge2 << on(5) << left << QStringList{"1,5,3,4,9,6,7,8,2"};
+        QTest::newRow("left edge, top of the next column") << edge2 << on(4) << left << QStringList{edge2};
+        QTest::newRow("right button on a tile next to the blank") << corner9 << on(8) << int(Qt::RightButton)
+                                                                  << QStringList{corner9};
+        QTest::newRow("middle button on a tile next to the blank") << centre << on(6) << int(Qt::MiddleButton)
+                                                                   << QStringList{centre};
+        // Two presses 5 px apart make a double click; the second lands across the border, on the tile that the
+        // first one slid, which is next to the blank again.
+        QTest::newRow("quick second press across the border slides the tile back")
+            << centre << QList<CellPress>{{8, {2, 75}}, {5, {197, 75}}} << left
+            << QStringList{"1,2,3,4,8,5,7,9,6", centre};
     }
     void pressingACell()
     {
         QFETCH(QString, before);
-        QFETCH(int, cell);
+        QFETCH(QList<CellPress>, presses);
         QFETCH(int, button);
-        QFETCH(QString, after);
+        QFETCH(QStringList, after);
         restartWith(*Board::fromText(before.toStdString()));
         alert.sounds.clear();
         control<KeyField>("Edit1").setText(QStringLiteral("x"));
-        mouse(QTest::MousePress, this->cell(cell), Qt::MouseButton(button));
-        // The slide is made by the press; the release changes nothing.
-        QCOMPARE(QString::fromStdString(puzzle->board().text()), after);
-        mouse(QTest::MouseRelease, this->cell(cell), Qt::MouseButton(button));
-        QCOMPARE(QString::fromStdString(puzzle->board().text()), after);
+        bool slid = false;
+        QString board = before;
+        for (qsizetype i = 0; i < presses.size(); ++i) {
+            const PictureControl& pressed = cell(presses[i].cell);
+            // Each press follows the one before within the double-click time.
+            if (i > 0)
+                soonAfterTheRelease();
+            mouse(QTest::MousePress, pressed, Qt::MouseButton(button), presses[i].at);
+            // The slide is made by the press; the release changes nothing.
+            QCOMPARE(QString::fromStdString(puzzle->board().text()), after[i]);
+            mouse(QTest::MouseRelease, pressed, Qt::MouseButton(button), presses[i].at);
+            QCOMPARE(QString::fromStdString(puzzle->board().text()), after[i]);
+            slid = slid || after[i] != board;
+            board = after[i];
+        }
         QVERIFY(alert.sounds.empty());
         QVERIFY(pause.pauses.empty());
-        QCOMPARE(control<KeyField>("Edit1").text().isEmpty(), after != before);
+        QCOMPARE(control<KeyField>("Edit1").text().isEmpty(), slid);
         QCOMPARE(QApplication::focusWidget(), &edit1());
         QTRY_VERIFY(showsEveryTileInItsCell());
     }
@@ -581,6 +612,8 @@ private slots:
         QTest::newRow("left click") << int(Qt::LeftButton) << false << false << 1 << yellow;
         QTest::newRow("right click") << int(Qt::RightButton) << false << false << 0 << yellow;
         QTest::newRow("middle click") << int(Qt::MiddleButton) << false << false << 0 << yellow;
+        // The pointer moves a pixel between the two presses, which turns the label red: the second press turns it
+        // yellow again, and the double click opens the address once.
         QTest::newRow("double click") << int(Qt::LeftButton) << false << true << 1 << yellow;
         QTest::newRow("right double click") << int(Qt::RightButton) << false << true << 0 << yellow;
         QTest::newRow("pressed inside, released outside") << int(Qt::LeftButton) << true << false << 0 << red;
@@ -596,7 +629,14 @@ private slots:
         puzzle->FormMouseMove();
         const auto pressed = Qt::MouseButton(button);
         if (doubleClick) {
-            mouse(QTest::MouseDClick, link, pressed);
+            mouse(QTest::MousePress, link, pressed);
+            mouse(QTest::MouseRelease, link, pressed);
+            soonAfterTheRelease();
+            const QPoint nearby = link.rect().center() + QPoint(1, 0);
+            mouse(QTest::MouseMove, link, Qt::NoButton, nearby);
+            QCOMPARE(textColor(link), QColor(255, 0, 0));
+            mouse(QTest::MousePress, link, pressed, nearby);
+            mouse(QTest::MouseRelease, link, pressed, nearby);
         } else {
             mouse(QTest::MousePress, link, pressed);
             mouse(QTest::MouseRelease, link, pressed, releasedOutside ? QPoint(-5, -5) : QPoint());
@@ -681,6 +721,21 @@ private slots:
             QCOMPARE(shown.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
                      icon.convertToFormat(QImage::Format_ARGB32));
         }
+    }
+
+    // Task bars and window switchers show a window's title, even the frameless splash's.
+    void taskBarEntriesSayPilvoro_data()
+    {
+        QTest::addColumn<QWidget*>("window");
+        QTest::newRow("splash") << static_cast<QWidget*>(splash.get());
+        QTest::newRow("puzzle") << static_cast<QWidget*>(puzzle.get());
+        QTest::newRow("whole picture") << static_cast<QWidget*>(wholePicture.get());
+    }
+    void taskBarEntriesSayPilvoro()
+    {
+        QFETCH(QWidget*, window);
+        window->winId();
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Pilvoro"));
     }
 
     void captionsAreInTheKaiFace_data()

@@ -1,0 +1,42 @@
+// The bytes of a player's picture file as it was when opened, handed to a decoder until a reason to stop.
+#include "PictureInput.h"
+
+#include <algorithm>
+
+namespace pilvoro {
+
+PictureInput::PictureInput(QIODevice& device, qint64 size, const std::atomic<bool>* cancel)
+    : device_(device), left_(size), cancel_(cancel)
+{
+}
+
+bool PictureInput::cancelled()
+{
+    if (stop_ == Stop::No && cancel_ && cancel_->load(std::memory_order_relaxed))
+        stop_ = Stop::Cancelled;
+    return stop_ == Stop::Cancelled;
+}
+
+qint64 PictureInput::read(char* data, qint64 max)
+{
+    if (cancelled() || stop_ != Stop::No)
+        return -1;
+    if (left_ == 0) {
+        // A file that has grown since it was opened could go on for ever: a byte more is enough to stop.
+        char more;
+        const qint64 n = device_.read(&more, 1);
+        if (n == 0)
+            return 0;
+        stop_ = n < 0 ? Stop::ReadError : Stop::Grew;
+        return -1;
+    }
+    const qint64 n = device_.read(data, std::min(max, left_));
+    if (n < 0) {
+        stop_ = Stop::ReadError;
+        return -1;
+    }
+    left_ -= n;
+    return n;
+}
+
+}  // namespace pilvoro

@@ -1,0 +1,30 @@
+// The bytes of a player's picture file as it was when opened, handed to a decoder until a reason to stop.
+#pragma once
+
+#include <QIODevice>
+
+#include <atomic>
+
+namespace pilvoro {
+
+class PictureInput {
+public:
+    enum class Stop { No, Cancelled, ReadError, Grew };
+
+    // size: what the file held when it was opened.
+    PictureInput(QIODevice& device, qint64 size, const std::atomic<bool>* cancel);
+
+    // Up to max bytes into data: how many, 0 at the end of the file as opened, -1 once reading has stopped.
+    qint64 read(char* data, qint64 max);
+    // True, and reading stops, once the caller has given up; for decoders to ask between rows.
+    bool cancelled();
+    Stop stop() const { return stop_; }
+
+private:
+    QIODevice& device_;
+    qint64 left_;
+    const std::atomic<bool>* cancel_;
+    Stop stop_ = Stop::No;
+};
+
+}  // namespace pilvoro
