@@ -41,7 +41,8 @@ int main(int argc, char** argv)
     try {
         // The first window created is the main window: closing it ends the program.
         splash.reset(Form3 = Application::createForm<TForm3>());
-        puzzle.reset(Form1 = Application::createForm<TForm1>(TForm1::Services{alert, pause, browser, random}));
+        puzzle.reset(Form1 = Application::createForm<TForm1>(TForm1::Services{alert, pause, browser, random},
+                                                                   command.width, command.height));
         wholePicture.reset(Form2 = Application::createForm<TForm2>());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pilvoro: %s\n", error.what());

@@ -43,11 +43,12 @@ for ((i = 0; i < keys; i++)); do
   if ((i % 4 < 2)); then sequence+=(Left); else sequence+=(Right); fi
 done
 
-names=(pilvoro sgt-fifteen)
-declare -A command=([pilvoro]="$top/build-bench/app/pilvoro" [sgt-fifteen]="/usr/games/sgt-fifteen 3x3")
+names=(pilvoro pilvoro-8x8 sgt-fifteen)
+declare -A command=([pilvoro]="$top/build-bench/app/pilvoro" [pilvoro-8x8]="$top/build-bench/app/pilvoro --size 8"
+                    [sgt-fifteen]="/usr/games/sgt-fifteen 3x3")
 # The puzzle window, not the splash: both are named Pilvoro, and the splash is 632 wide.
-declare -A window_name=([pilvoro]='^Pilvoro$' [sgt-fifteen]='.')
-declare -A wider_than=([pilvoro]=632 [sgt-fifteen]=0)
+declare -A window_name=([pilvoro]='^Pilvoro$' [pilvoro-8x8]='^Pilvoro$' [sgt-fifteen]='.')
+declare -A wider_than=([pilvoro]=632 [pilvoro-8x8]=632 [sgt-fifteen]=0)
 declare -A app_ms xvfb_ms idle_app
 
 measure() {
@@ -58,8 +59,9 @@ measure() {
   win=$(window_of "$pid" "${window_name[$name]}" "${wider_than[$name]}")
   xdotool windowactivate --sync "$win"
   sleep 1
-  # Right moves the blank left and Down moves it up; a refused key only beeps.
-  xdotool key --delay "$delay_ms" Right Right Down Down
+  # Right moves the blank left and Down moves it up; a refused key only beeps. Seven of each reach the
+  # top-left cell of the largest board.
+  xdotool key --delay "$delay_ms" Right Right Right Right Right Right Right Down Down Down Down Down Down Down
   sleep 1
 
   t0=$(now_ns) a0=$(cpu_ticks "$pid") x0=$(cpu_ticks "$xvfb_pid")
@@ -111,16 +113,22 @@ echo "every run, Xvfb ms/key:"
 for name in "${names[@]}"; do printf '  %-13s%s\n' "$name" "${xvfb_ms[$name]}"; done
 awk -v a="${med_app[pilvoro]}" -v b="${med_app[sgt-fifteen]}" -v c="${med_both[pilvoro]}" -v d="${med_both[sgt-fifteen]}" \
   'BEGIN { printf "ratio pilvoro / sgt-fifteen: app %.3f, app + Xvfb %.3f   (goal <= 0.1)\n", a / b, c / d }'
+awk -v a="${med_app[pilvoro-8x8]}" -v b="${med_app[pilvoro]}" \
+  'BEGIN { printf "ratio pilvoro 8x8 / 3x3: app %.3f   (goal <= 1)\n", a / b }'
 
 echo
-echo "pilvoro on the offscreen platform, keys through the window's real focus path:"
-QT_QPA_PLATFORM=offscreen "$bench_keys" "$offscreen_keys" 2> /dev/null
+echo "pilvoro on the offscreen platform, keys through the window's real focus path, 3x3 and 8x8:"
+for side in 3 8; do
+  QT_QPA_PLATFORM=offscreen "$bench_keys" "$offscreen_keys" "$side" 2> /dev/null
+done
 # Instructions of the whole program, its worker threads included, with the keys and without.
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$1" "$bench_keys" "$1" > /dev/null 2>&1
-  awk '/^totals:/ { print $2 }' "$work/callgrind.$1"
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$1.$2" "$bench_keys" "$1" "$2" > /dev/null 2>&1
+  awk '/^totals:/ { print $2 }' "$work/callgrind.$1.$2"
 }
-without=$(instructions 0)
-with=$(instructions "$callgrind_keys")
-awk -v a="$with" -v b="$without" -v n="$callgrind_keys" \
-  'BEGIN { printf "instructions per key (callgrind, %d keys less none): %.0f\n", n, (a - b) / n }'
+for side in 3 8; do
+  without=$(instructions 0 "$side")
+  with=$(instructions "$callgrind_keys" "$side")
+  awk -v a="$with" -v b="$without" -v n="$callgrind_keys" -v s="$side" \
+    'BEGIN { printf "instructions per key on %dx%d (callgrind, %d keys less none): %.0f\n", s, s, n, (a - b) / n }'
+done

@@ -25,7 +25,7 @@ struct ControlStates {
 };
 
 struct ShuffleResult {
-    // Cell 1 was given a new tile and must be redrawn; cells 2..9 are always redrawn.
+    // Cell 1 was given a new tile and must be redrawn; every other cell is always redrawn.
     bool cell1Redrawn;
     ControlStates controls;
 };

@@ -6,14 +6,20 @@
 
 namespace pilvoro {
 
-TilePictures::TilePictures(std::array<Picture, 9> w, Picture empty) : w_(std::move(w)), empty_(std::move(empty)) {}
+TilePictures::TilePictures(std::vector<Picture> tiles, Picture empty)
+    : tiles_(std::move(tiles)), empty_(std::move(empty))
+{
+    if (tiles_.empty())
+        throw std::invalid_argument("no tile pictures");
+}
 
 const Picture& TilePictures::TileSource(int tile) const
 {
-    if (tile < 1 || tile > 9)
+    const int count = int(tiles_.size());
+    if (tile < 1 || tile > count)
         throw std::out_of_range("no tile " + std::to_string(tile));
-    // The blank stands for tile 9: its cell shows nothing until the win puts w09 there.
-    return tile == 9 ? empty_ : w_[tile - 1];
+    // The blank stands for the last tile: its cell shows nothing until the win puts the last tile's picture there.
+    return tile == count ? empty_ : tiles_[std::size_t(tile - 1)];
 }
 
 }  // namespace pilvoro

@@ -3,22 +3,22 @@
 
 #include "Picture.h"
 
-#include <array>
+#include <vector>
 
 namespace pilvoro {
 
 class TilePictures {
 public:
-    // w[0]..w[8] are w01..w09; empty is the picture that clears a cell.
-    TilePictures(std::array<Picture, 9> w, Picture empty);
+    // One picture per tile, tile 1 first (w01..w09 on the board of nine); empty is the picture that clears a cell.
+    TilePictures(std::vector<Picture> tiles, Picture empty);
 
-    // Tiles 1..8 give w01..w08; the blank (9) gives the empty picture, never w09.
+    // Each tile but the last gives its own picture; the blank (the last tile) gives the empty picture, never its own.
     const Picture& TileSource(int tile) const;
-    // Shown only by a win, in cell 9.
-    const Picture& w09() const { return w_[8]; }
+    // Shown only by a win, in the bottom-right cell.
+    const Picture& lastTile() const { return tiles_.back(); }
 
 private:
-    std::array<Picture, 9> w_;
+    std::vector<Picture> tiles_;
     Picture empty_;
 };
 

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace pilvoro {
@@ -9,6 +10,22 @@ namespace pilvoro {
 namespace {
 // The status for a command line the program cannot follow.
 constexpr int kUsageError = 2;
+
+struct BoardSize {
+    int width;
+    int height;
+};
+
+// "N" for N×N, or "WxH"; each side from 2 to 8.
+std::optional<BoardSize> boardSizeOf(const QString& value)
+{
+    static const QRegularExpression form(QStringLiteral("^([2-8])(?:[xX]([2-8]))?$"));
+    const QRegularExpressionMatch match = form.match(value);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int width = match.captured(1).toInt();
+    return BoardSize{width, match.hasCaptured(2) ? match.captured(2).toInt() : width};
+}
 }  // namespace
 
 CommandLine readCommandLine(int argc, const char* const* argv)
@@ -17,15 +34,20 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    // "-help" is the word help, not the letters h, e, l and p; a short option takes its value after a space.
+    // "-help" is the word help, not the letters h, e, l and p; a short option takes its value after a space ("-s 4").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("A 3×3 sliding picture puzzle."));
+    parser.setApplicationDescription(QStringLiteral("A sliding picture puzzle: 3×3, or the size --size asks for."));
     // Not addHelpOption(): its --help-all lists Qt's own options, which the program does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version."));
+    const QCommandLineOption size({QStringLiteral("s"), QStringLiteral("size")},
+                                  QStringLiteral("The board: N for N×N cells, or WxH for W columns of H rows, "
+                                                 "each from 2 to 8 (4 is the fifteen puzzle). 3x3 unless given."),
+                                  QStringLiteral("N|WxH"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(size);
     parser.addPositionalArgument(QStringLiteral("picture"),
                                  QStringLiteral("A JPEG or PNG picture to play instead of the program's own."),
                                  QStringLiteral("[picture]"));
@@ -34,21 +56,29 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     usage.replace(0, usage.indexOf(u'\n'), QStringLiteral("Usage: pilvoro [options] [picture]"));
 
     const auto usageError = [&usage](const QString& message) {
-        return CommandLine{{}, kUsageError, QStringLiteral("pilvoro: %1\n\n%2").arg(message, usage)};
+        return CommandLine{.exitStatus = kUsageError, .text = QStringLiteral("pilvoro: %1\n\n%2").arg(message, usage)};
     };
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(help))
-        return CommandLine{{}, 0, usage};
+        return CommandLine{.exitStatus = 0, .text = usage};
     if (parser.isSet(version))
-        return CommandLine{{}, 0, QStringLiteral("pilvoro %1\n").arg(QStringLiteral(PILVORO_VERSION))};
+        return CommandLine{.exitStatus = 0, .text = QStringLiteral("pilvoro %1\n").arg(QStringLiteral(PILVORO_VERSION))};
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1)
         return usageError(QStringLiteral("one picture at most, not %1").arg(pictures.size()));
     // An empty name is a mistake of the command line, not a wish for the program's own picture.
     if (!pictures.isEmpty() && pictures.front().isEmpty())
         return usageError(QStringLiteral("the picture's name is empty"));
-    return CommandLine{pictures.value(0), std::nullopt, {}};
+    BoardSize board{3, 3};
+    if (parser.isSet(size)) {
+        const QString value = parser.value(size);
+        const std::optional<BoardSize> asked = boardSizeOf(value);
+        if (!asked)
+            return usageError(QStringLiteral("no board of size '%1': give N or WxH, each from 2 to 8").arg(value));
+        board = *asked;
+    }
+    return CommandLine{.picture = pictures.value(0), .width = board.width, .height = board.height};
 }
 
 }  // namespace pilvoro

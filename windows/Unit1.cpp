@@ -42,18 +42,63 @@ TilePictures tilePicturesOf(const Ui::TForm1& ui)
                          ui.w09->picture()},
                         ui.Image10->picture());
 }
+
+// Each tile's picture: the part of the whole picture that its home cell shows.
+std::vector<Picture> tilesCutFrom(const QImage& whole, const Board& board)
+{
+    std::vector<Picture> tiles;
+    tiles.reserve(std::size_t(board.cellCount()));
+    for (int tile = 1; tile <= board.cellCount(); ++tile) {
+        const CellRect home = board.cellRect(tile);
+        tiles.push_back(Picture::fromImage(sharedPart(whole, QRect(home.x, home.y, home.width, home.height))));
+    }
+    return tiles;
+}
+
+TilePictures builtInTiles(const Ui::TForm1& ui, const Board& board)
+{
+    if (board.isThreeByThree())
+        return tilePicturesOf(ui);
+    return TilePictures(tilesCutFrom(Picture::fromResource(QStringLiteral(":/pictures/whole.jpg")).image(), board),
+                        ui.Image10->picture());
+}
 }  // namespace
 
-TForm1::TForm1(Services services, QWidget* parent)
+TForm1::TForm1(Services services, int width, int height, QWidget* parent)
     : Form(parent),
       ui_(buildUi(this)),
       services_(services),
-      tiles_(tilePicturesOf(*ui_)),
-      cells_{ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5,
-             ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9},
+      board_(width, height),
+      tiles_(builtInTiles(*ui_, board_)),
+      cells_(cellsOfTheBoard()),
       reader_(services.preparePicture)
 {
     connect(&reader_, &PictureReader::finished, this, &TForm1::pictureRead);
+}
+
+std::vector<PictureControl*> TForm1::cellsOfTheBoard()
+{
+    if (board_.isThreeByThree())
+        return {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5,
+                ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9};
+    // Another size: the defined cells give way to cells of the same kind, bound as they are, so
+    // that a press or a key takes the same way to the board and back to the screen.
+    for (PictureControl** defined : {&ui_->Image1, &ui_->Image2, &ui_->Image3, &ui_->Image4, &ui_->Image5,
+                                     &ui_->Image6, &ui_->Image7, &ui_->Image8, &ui_->Image9}) {
+        delete *defined;
+        *defined = nullptr;
+    }
+    std::vector<PictureControl*> cells;
+    cells.reserve(std::size_t(board_.cellCount()));
+    for (int k = 1; k <= board_.cellCount(); ++k) {
+        auto* cell = new PictureControl(ui_->Panel1);
+        cell->setObjectName(QStringLiteral("Cell%1").arg(k));
+        const CellRect place = board_.cellRect(k);
+        cell->setGeometry(place.x, place.y, place.width, place.height);
+        connect(cell, &PictureControl::mousePressed, this, &TForm1::ImageMouseDown);
+        cells.push_back(cell);
+    }
+    return cells;
 }
 
 TForm1::~TForm1() = default;
@@ -96,20 +141,22 @@ void TForm1::pictureRead(const QString& path, const PreparedPicture& picture)
 
 void TForm1::usePicture(const QImage& whole)
 {
-    PictureControl* const holders[] = {ui_->w01, ui_->w02, ui_->w03, ui_->w04, ui_->w05,
-                                       ui_->w06, ui_->w07, ui_->w08, ui_->w09};
-    for (int tile = 1; tile <= kCellCount; ++tile) {
-        const CellRect home = cellRect(tile);
-        holders[tile - 1]->setPicture(
-            Picture::fromImage(sharedPart(whole, QRect(home.x, home.y, home.width, home.height))));
+    std::vector<Picture> cut = tilesCutFrom(whole, board_);
+    if (board_.isThreeByThree()) {
+        PictureControl* const holders[] = {ui_->w01, ui_->w02, ui_->w03, ui_->w04, ui_->w05,
+                                           ui_->w06, ui_->w07, ui_->w08, ui_->w09};
+        for (int tile = 1; tile <= kCellCount; ++tile)
+            holders[tile - 1]->setPicture(cut[std::size_t(tile - 1)]);
+        tiles_ = tilePicturesOf(*ui_);
+    } else {
+        tiles_ = TilePictures(std::move(cut), ui_->Image10->picture());
     }
-    tiles_ = tilePicturesOf(*ui_);
     // Every cell shows its tile in the new picture at once: the shuffle leaves cell 1 as it is when it keeps
-    // its tile, and a solved board shows w09 in cell 9.
-    for (int k = 1; k <= kCellCount; ++k)
+    // its tile, and a solved board shows the last tile in the bottom-right cell.
+    for (int k = 1; k <= board_.cellCount(); ++k)
         cell(k).setPicture(tiles_.TileSource(board_.Cells[k]));
     if (board_.CheckSolved())
-        cell(9).setPicture(tiles_.w09());
+        cell(board_.cellCount()).setPicture(tiles_.lastTile());
     Form2->setWholePicture(Picture::fromImage(whole));
 }
 
@@ -118,7 +165,7 @@ void TForm1::Button1Click()
     const ShuffleResult result = Shuffle(board_, services_.random);
     if (result.cell1Redrawn)
         cell(1).setPicture(tiles_.TileSource(board_.Cells[1]));
-    for (int k = 2; k <= kCellCount; ++k)
+    for (int k = 2; k <= board_.cellCount(); ++k)
         cell(k).setPicture(tiles_.TileSource(board_.Cells[k]));
     ui_->Button1->setEnabled(result.controls.startButtonEnabled);
     ui_->BitBtn2->setEnabled(result.controls.restartEnabled);
@@ -158,7 +205,7 @@ void TForm1::Edit1KeyDown(quint16 key)
     CheckSolved();
 }
 
-// Shared by the nine cells. A left press on a tile next to the blank is the arrow key that slides it, taken
+// Shared by every cell. A left press on a tile next to the blank is the arrow key that slides it, taken
 // as the key field takes a key, so none reaches the board while the field is disabled after a win.
 void TForm1::ImageMouseDown(Qt::MouseButton button)
 {
@@ -174,7 +221,7 @@ void TForm1::CheckSolved()
 {
     if (!board_.CheckSolved())
         return;
-    cell(9).setPicture(tiles_.w09());
+    cell(board_.cellCount()).setPicture(tiles_.lastTile());
     // Disabling the focused field would hand the focus to Restart, where Space would click it.
     ui_->Edit1->clearFocus();
     ui_->Edit1->setEnabled(false);

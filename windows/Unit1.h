@@ -10,8 +10,8 @@
 
 #include <QtGlobal>
 
-#include <array>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TForm1;
@@ -33,7 +33,8 @@ public:
         PictureReader::Prepare preparePicture = pilvoro::preparePicture;
     };
 
-    explicit TForm1(Services services, QWidget* parent = nullptr);
+    // The board is width columns of height cells; three by three is the board of the window's definition.
+    explicit TForm1(Services services, int width = 3, int height = 3, QWidget* parent = nullptr);
     ~TForm1() override;
 
     const Board& board() const { return board_; }
@@ -80,13 +81,14 @@ private:
     void CheckSolved();
     void pictureRead(const QString& path, const PreparedPicture& picture);
     void usePicture(const QImage& whole);
+    std::vector<PictureControl*> cellsOfTheBoard();
     PictureControl& cell(int k) const { return *cells_[static_cast<std::size_t>(k - 1)]; }
 
     std::unique_ptr<Ui::TForm1> ui_;
     Services services_;
     Board board_;
     TilePictures tiles_;
-    std::array<PictureControl*, kCellCount> cells_;
+    std::vector<PictureControl*> cells_;
     PictureReader reader_;
     // Why the picture given at start cannot be used; shown once the window first appears.
     QString startProblem_;

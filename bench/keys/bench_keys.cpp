@@ -1,7 +1,7 @@
 // Paint events per slide and the time of an arrow key, through the real puzzle window on the offscreen platform.
 //
-// Usage: bench_keys N
-// Brings the blank to the top-left cell, counts the paint events each widget gets during 40 slides, then
+// Usage: bench_keys N [SIDE]
+// On a board of SIDE×SIDE cells (3 unless given), brings the blank to the top-left cell, counts the paint events each widget gets during 40 slides, then
 // sends N arrow keys (Left Left Right Right, every one a slide) through the window's real focus path.
 // Under callgrind, the instructions of a run with N keys less those of a run with none are the keys' own,
 // including what Qt's worker threads do for them.
@@ -52,11 +52,12 @@ struct PaintCounter : QObject {
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_keys N\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: bench_keys N [SIDE]\n");
         return 2;
     }
     const int keys = std::atoi(argv[1]);
+    const int side = argc == 3 ? std::atoi(argv[2]) : 3;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
     RecordingBrowser browser;
     ScriptedRandom random;
     std::unique_ptr<TForm3> splash(Form3 = Application::createForm<TForm3>());
-    std::unique_ptr<TForm1> puzzle(Form1 = Application::createForm<TForm1>(TForm1::Services{alert, pause, browser, random}));
+    std::unique_ptr<TForm1> puzzle(Form1 = Application::createForm<TForm1>(TForm1::Services{alert, pause, browser, random}, side, side));
     std::unique_ptr<TForm2> wholePicture(Form2 = Application::createForm<TForm2>());
     splash->Timer1.switchOff();
     puzzle->showForm();
@@ -76,9 +77,9 @@ int main(int argc, char** argv)
     QWindow* window = puzzle->windowHandle();
 
     // Right moves the blank left and Down moves it up; a dealt board is never solved on the way.
-    while (cellPlace(puzzle->board().blankCell()).column > 0)
+    while (puzzle->board().cellPlace(puzzle->board().blankCell()).column > 0)
         QTest::keyClick(window, Qt::Key_Right);
-    while (cellPlace(puzzle->board().blankCell()).row > 0)
+    while (puzzle->board().cellPlace(puzzle->board().blankCell()).row > 0)
         QTest::keyClick(window, Qt::Key_Down);
     QCoreApplication::processEvents();
     pressKeys(window, 4);
@@ -101,6 +102,6 @@ int main(int argc, char** argv)
     pressKeys(window, keys);
     const double microseconds = timer.nsecsElapsed() / 1000.0;
     // An arrow key that slides nothing sounds the alert: none should.
-    std::printf("keys=%d us_per_key=%.1f alerts=%zu\n", keys, keys ? microseconds / keys : 0.0, alert.sounds.size());
+    std::printf("board=%dx%d keys=%d us_per_key=%.1f alerts=%zu\n", side, side, keys, keys ? microseconds / keys : 0.0, alert.sounds.size());
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <set>
+#include <utility>
 #include <unordered_set>
 
 using namespace pilvoro;
@@ -65,6 +67,10 @@ private slots:
     void textForm_data();
     void textForm();
     void reachableBoardsAreExactlyTheSolvableOnes();
+    void otherSizes_data();
+    void otherSizes();
+    void reachableBoardsOfOtherSizes_data();
+    void reachableBoardsOfOtherSizes();
 };
 
 void TestBoard::applyKey_data()
@@ -233,10 +239,11 @@ void TestBoard::cellGeometry()
     QFETCH(int, x);
     QFETCH(int, y);
 
-    const CellPlace place = cellPlace(cell);
+    const Board board;
+    const CellPlace place = board.cellPlace(cell);
     QCOMPARE(place.column, column);
     QCOMPARE(place.row, row);
-    const CellRect rect = cellRect(cell);
+    const CellRect rect = board.cellRect(cell);
     QCOMPARE(rect.x, x);
     QCOMPARE(rect.y, y);
     QCOMPARE(rect.width, 200);
@@ -284,7 +291,7 @@ void TestBoard::reachableBoardsAreExactlyTheSolvableOnes()
     while (!pending.empty()) {
         const Board board = pending.front();
         pending.pop_front();
-        QVERIFY2(isSolvable(board.Cells), board.text().c_str());
+        QVERIFY2(isSolvable(board), board.text().c_str());
         const int blank = board.blankCell();
         for (const std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) {
             Board next = board;
@@ -313,11 +320,150 @@ void TestBoard::reachableBoardsAreExactlyTheSolvableOnes()
     std::array<std::int32_t, kCellCount> tiles{1, 2, 3, 4, 5, 6, 7, 8, 9};
     int solvable = 0;
     do {
-        Board::CellArray cells{};
-        std::copy(tiles.begin(), tiles.end(), cells.begin() + 1);
-        solvable += isSolvable(cells) ? 1 : 0;
+        Board arrangement;
+        std::copy(tiles.begin(), tiles.end(), arrangement.Cells.begin() + 1);
+        solvable += isSolvable(arrangement) ? 1 : 0;
     } while (std::next_permutation(tiles.begin(), tiles.end()));
     QCOMPARE(solvable, halfOfAllArrangements);
+}
+
+namespace {
+
+// A solved board of that size with the tiles of the cells given swapped in pairs.
+QByteArray swapped(int width, int height, std::initializer_list<std::pair<int, int>> pairs)
+{
+    Board board(width, height);
+    for (const auto& [a, b] : pairs)
+        std::swap(board.Cells[a], board.Cells[b]);
+    return QByteArray::fromStdString(board.text());
+}
+
+}  // namespace
+
+// Moves at the edges and the win test on boards other than three by three, square or not: W columns of H cells,
+// numbered down each column, so that cells one apart in number may lie at opposite edges.
+void TestBoard::otherSizes_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<std::uint16_t>("key");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<KeyResult>("result");
+    QTest::addColumn<bool>("solved");
+
+    const QByteArray solved4x3 = "1,2,3,4,5,6,7,8,9,10,11,12";
+    QTest::newRow("4x3 solved, Left: alert") << 4 << 3 << solved4x3 << kKeyLeft << solved4x3 << alert << true;
+    QTest::newRow("4x3 solved, Up: alert") << 4 << 3 << solved4x3 << kKeyUp << solved4x3 << alert << true;
+    QTest::newRow("4x3 solved, Right: from 9") << 4 << 3 << solved4x3 << kKeyRight
+                                                << QByteArray("1,2,3,4,5,6,7,8,12,10,11,9") << slid(9, 12) << false;
+    QTest::newRow("4x3 solved, Down: from 11") << 4 << 3 << solved4x3 << kKeyDown
+                                                << QByteArray("1,2,3,4,5,6,7,8,9,10,12,11") << slid(11, 12) << false;
+    QTest::newRow("4x3 one slide out, Left brings it home")
+        << 4 << 3 << QByteArray("1,2,3,4,5,6,7,8,12,10,11,9") << kKeyLeft << solved4x3 << slid(12, 9) << true;
+    // Cell 4 tops the second column: cell 3 above it in number is the first column's bottom.
+    const QByteArray blank4 = "1,2,3,12,5,6,7,8,9,10,11,4";
+    QTest::newRow("4x3 blank 4, Down: alert") << 4 << 3 << blank4 << kKeyDown << blank4 << alert << false;
+    QTest::newRow("4x3 blank 4, Right: from 1") << 4 << 3 << blank4 << kKeyRight
+                                                 << QByteArray("12,2,3,1,5,6,7,8,9,10,11,4") << slid(1, 4) << false;
+    QTest::newRow("4x3 blank 4, Left: from 7") << 4 << 3 << blank4 << kKeyLeft
+                                                << QByteArray("1,2,3,7,5,6,12,8,9,10,11,4") << slid(7, 4) << false;
+    const QByteArray blank3 = "1,2,12,4,5,6,7,8,9,10,11,3";
+    QTest::newRow("4x3 blank 3, Up: alert") << 4 << 3 << blank3 << kKeyUp << blank3 << alert << false;
+    QTest::newRow("4x3 blank 3, Right: alert") << 4 << 3 << blank3 << kKeyRight << blank3 << alert << false;
+    QTest::newRow("4x3 blank 3, Left: from 6") << 4 << 3 << blank3 << kKeyLeft
+                                                << QByteArray("1,2,6,4,5,12,7,8,9,10,11,3") << slid(6, 3) << false;
+
+    // Three columns of four: cell 4 is the first column's bottom, cell 5 the second column's top.
+    const QByteArray blank4of3x4 = "1,2,3,12,5,6,7,8,9,10,11,4";
+    QTest::newRow("3x4 blank 4, Up: alert") << 3 << 4 << blank4of3x4 << kKeyUp << blank4of3x4 << alert << false;
+    QTest::newRow("3x4 blank 4, Left: from 8") << 3 << 4 << blank4of3x4 << kKeyLeft
+                                                << QByteArray("1,2,3,8,5,6,7,12,9,10,11,4") << slid(8, 4) << false;
+    const QByteArray blank5of3x4 = "1,2,3,4,12,6,7,8,9,10,11,5";
+    QTest::newRow("3x4 blank 5, Down: alert") << 3 << 4 << blank5of3x4 << kKeyDown << blank5of3x4 << alert << false;
+    QTest::newRow("3x4 blank 5, Up: from 6") << 3 << 4 << blank5of3x4 << kKeyUp
+                                              << QByteArray("1,2,3,4,6,12,7,8,9,10,11,5") << slid(6, 5) << false;
+
+    QTest::newRow("2x2 solved, Right: from 2") << 2 << 2 << QByteArray("1,2,3,4") << kKeyRight
+                                                << QByteArray("1,4,3,2") << slid(2, 4) << false;
+    QTest::newRow("2x2 solved, Down: from 3") << 2 << 2 << QByteArray("1,2,3,4") << kKeyDown
+                                               << QByteArray("1,2,4,3") << slid(3, 4) << false;
+    QTest::newRow("2x2 blank 1, Right: alert") << 2 << 2 << QByteArray("4,2,3,1") << kKeyRight
+                                                << QByteArray("4,2,3,1") << alert << false;
+
+    // The largest board: cell 57 tops the last column.
+    const QByteArray blank57 = swapped(8, 8, {{57, 64}});
+    QTest::newRow("8x8 blank 57, Down: alert") << 8 << 8 << blank57 << kKeyDown << blank57 << alert << false;
+    QTest::newRow("8x8 blank 57, Left: alert") << 8 << 8 << blank57 << kKeyLeft << blank57 << alert << false;
+    QTest::newRow("8x8 blank 57, Right: from 49") << 8 << 8 << blank57 << kKeyRight
+                                                   << swapped(8, 8, {{57, 64}, {49, 57}}) << slid(49, 57) << false;
+    QTest::newRow("8x8 blank 57, Up: from 58") << 8 << 8 << blank57 << kKeyUp
+                                                << swapped(8, 8, {{57, 64}, {57, 58}}) << slid(58, 57) << false;
+    QTest::newRow("8x8 solved, Down: from 63") << 8 << 8 << swapped(8, 8, {}) << kKeyDown
+                                                << swapped(8, 8, {{63, 64}}) << slid(63, 64) << false;
+    QTest::newRow("2x8 solved, Right: from 8") << 2 << 8 << swapped(2, 8, {}) << kKeyRight
+                                                << swapped(2, 8, {{8, 16}}) << slid(8, 16) << false;
+}
+
+void TestBoard::otherSizes()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QByteArray, start);
+    QFETCH(std::uint16_t, key);
+    QFETCH(QByteArray, expected);
+    QFETCH(KeyResult, result);
+    QFETCH(bool, solved);
+
+    Board board = Board::fromText(start.toStdString(), width, height).value();
+    QCOMPARE(board.ApplyKey(key), result);
+    QCOMPARE(QByteArray::fromStdString(board.text()), expected);
+    QCOMPARE(board.CheckSolved(), solved);
+    if (result.kind == KeyResult::Kind::Slid)
+        QCOMPARE(int(Board::fromText(start.toStdString(), width, height)->keySliding(result.from)), int(key));
+}
+
+void TestBoard::reachableBoardsOfOtherSizes_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("arrangements");
+
+    QTest::newRow("2x2") << 2 << 2 << 24;
+    QTest::newRow("2x3") << 2 << 3 << 720;
+    QTest::newRow("3x2") << 3 << 2 << 720;
+    QTest::newRow("2x4") << 2 << 4 << 40320;
+    QTest::newRow("4x2") << 4 << 2 << 40320;
+}
+
+// As for three by three: the arrows reach exactly the boards that isSolvable accepts, half of all of them.
+void TestBoard::reachableBoardsOfOtherSizes()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, arrangements);
+
+    const Board solved(width, height);
+    std::set<Board::CellArray> seen{solved.Cells};
+    std::deque<Board> pending{solved};
+    while (!pending.empty()) {
+        const Board board = pending.front();
+        pending.pop_front();
+        QVERIFY2(isSolvable(board), board.text().c_str());
+        for (const std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) {
+            Board next = board;
+            if (next.ApplyKey(key).kind == KeyResult::Kind::Slid && seen.insert(next.Cells).second)
+                pending.push_back(next);
+        }
+    }
+    QCOMPARE(int(seen.size()), arrangements / 2);
+
+    Board arrangement = solved;
+    int solvable = 0;
+    do {
+        solvable += isSolvable(arrangement) ? 1 : 0;
+    } while (std::next_permutation(arrangement.Cells.begin() + 1, arrangement.Cells.end()));
+    QCOMPARE(solvable, arrangements / 2);
 }
 
 QTEST_APPLESS_MAIN(TestBoard)

@@ -6,7 +6,10 @@
 #include <QList>
 #include <QTest>
 
+#include <deque>
+#include <map>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -63,6 +66,10 @@ private slots:
     void scriptedDraws_data();
     void scriptedDraws();
     void everyShuffleIsAGameToPlay();
+    void smallBoardsDealEveryReachableBoardAlike_data();
+    void smallBoardsDealEveryReachableBoardAlike();
+    void biggerBoardsDealOnlyGamesToPlay_data();
+    void biggerBoardsDealOnlyGamesToPlay();
 };
 
 // Draws are the values r below 9: cell 1 takes r + 2 (r = 8 keeps its tile), cells 2..9 take r + 1.
@@ -129,8 +136,8 @@ void TestShuffle::everyShuffleIsAGameToPlay()
         SeededDraws random(seed);
         const ShuffleResult result = Shuffle(board, random);
         const std::string text = "seed " + std::to_string(seed) + ": " + board.text();
-        QVERIFY2(isPermutation(board.Cells), text.c_str());
-        QVERIFY2(isSolvable(board.Cells), text.c_str());
+        QVERIFY2(isPermutation(board), text.c_str());
+        QVERIFY2(isSolvable(board), text.c_str());
         QVERIFY2(!board.CheckSolved(), text.c_str());
         // A drawn tile for cell 1 is 2..9; without a draw the window keeps showing the old one.
         if (result.cell1Redrawn) {
@@ -139,6 +146,117 @@ void TestShuffle::everyShuffleIsAGameToPlay()
             QVERIFY2(board.Cells[1] == cell1Before, text.c_str());
         }
     }
+}
+
+namespace {
+
+// The boards the arrows reach from the solved board.
+std::set<Board::CellArray> reachableFromSolved(int width, int height)
+{
+    const Board solved(width, height);
+    std::set<Board::CellArray> seen{solved.Cells};
+    std::deque<Board> pending{solved};
+    while (!pending.empty()) {
+        const Board board = pending.front();
+        pending.pop_front();
+        for (const std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) {
+            Board next = board;
+            if (next.ApplyKey(key).kind == KeyResult::Kind::Slid && seen.insert(next.Cells).second)
+                pending.push_back(next);
+        }
+    }
+    return seen;
+}
+
+// Judged without isSolvable: the arrows walk the blank home, which changes nothing about whether the board
+// can be solved, and then the other tiles must be an even permutation.
+bool solvableByWalkingTheBlankHome(Board board)
+{
+    while (board.cellPlace(board.blankCell()).column < board.width() - 1)
+        board.ApplyKey(kKeyLeft);
+    while (board.cellPlace(board.blankCell()).row < board.height() - 1)
+        board.ApplyKey(kKeyUp);
+    int inversions = 0;
+    for (int i = 1; i < board.cellCount(); ++i)
+        for (int j = i + 1; j < board.cellCount(); ++j)
+            inversions += board.Cells[i] > board.Cells[j] ? 1 : 0;
+    return inversions % 2 == 0;
+}
+
+}  // namespace
+
+void TestShuffle::smallBoardsDealEveryReachableBoardAlike_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("2x2") << 2 << 2;
+    QTest::newRow("2x3") << 2 << 3;
+    QTest::newRow("3x2") << 3 << 2;
+}
+
+// Every deal is a board the arrows reach from solved, never the solved one, and each of the others comes
+// about as often as any other.
+void TestShuffle::smallBoardsDealEveryReachableBoardAlike()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    const std::set<Board::CellArray> reachable = reachableFromSolved(width, height);
+    const int games = int(reachable.size()) - 1;
+    constexpr int dealsPerGame = 100;
+    std::map<Board::CellArray, int> dealt;
+    Board board(width, height);
+    for (int deal = 0; deal < games * dealsPerGame; ++deal) {
+        SeededDraws random{unsigned(deal)};
+        Shuffle(board, random);
+        QVERIFY2(reachable.count(board.Cells) == 1, board.text().c_str());
+        QVERIFY2(!board.CheckSolved(), board.text().c_str());
+        ++dealt[board.Cells];
+    }
+    QCOMPARE(int(dealt.size()), games);
+    // A fair deal gives each board 100 times, give or take about 10; a skewed one strays far further.
+    for (const auto& [cells, times] : dealt) {
+        Board shown = board;
+        shown.Cells = cells;
+        QVERIFY2(times > 50 && times < 150, (shown.text() + " dealt " + std::to_string(times) + " times").c_str());
+    }
+}
+
+void TestShuffle::biggerBoardsDealOnlyGamesToPlay_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("4x4") << 4 << 4;
+    QTest::newRow("5x3") << 5 << 3;
+    QTest::newRow("3x5") << 3 << 5;
+    QTest::newRow("4x3") << 4 << 3;
+    QTest::newRow("2x8") << 2 << 8;
+    QTest::newRow("8x2") << 8 << 2;
+    QTest::newRow("7x6") << 7 << 6;
+    QTest::newRow("8x8") << 8 << 8;
+}
+
+void TestShuffle::biggerBoardsDealOnlyGamesToPlay()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    Board board(width, height);
+    int blankHome = 0;
+    for (unsigned seed = 0; seed < 5000; ++seed) {
+        SeededDraws random(seed);
+        const ShuffleResult result = Shuffle(board, random);
+        const std::string text = "seed " + std::to_string(seed) + ": " + board.text();
+        QVERIFY2(isPermutation(board), text.c_str());
+        QVERIFY2(solvableByWalkingTheBlankHome(board), text.c_str());
+        QVERIFY2(!board.CheckSolved(), text.c_str());
+        QVERIFY(result.cell1Redrawn);
+        blankHome += board.blankCell() == board.cellCount() ? 1 : 0;
+    }
+    // The blank lies anywhere, not only where a parity fix-up leaves it: about 5000 / cells at home.
+    QVERIFY2(blankHome > 0 && blankHome < 3 * 5000 / board.cellCount() + 20, std::to_string(blankHome).c_str());
 }
 
 QTEST_APPLESS_MAIN(TestShuffle)

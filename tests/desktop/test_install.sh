@@ -17,6 +17,15 @@ for size in 16 32 48 64 128 256; do
 done
 # The window manager matches windows to the desktop file by their class.
 grep -qx 'StartupWMClass=Pilvoro' "$root/usr/share/applications/pilvoro.desktop"
+# The launcher's menu offers the bigger boards, each an Exec line that the program takes.
+desktop=$root/usr/share/applications/pilvoro.desktop
+grep -qx 'Actions=size4;size5;' "$desktop"
+for size in 4 5; do
+  exec_line=$(sed -n "/^\[Desktop Action size$size\]/,/^\[/s/^Exec=pilvoro //p" "$desktop")
+  [ "$exec_line" = "--size $size" ] || { echo "action size$size runs '$exec_line'"; exit 1; }
+  # shellcheck disable=SC2086
+  "$root/usr/bin/pilvoro" $exec_line --version > /dev/null
+done
 # The manual page renders without a warning from groff in a UTF-8 locale and in the C locale, where man
 # renders ASCII and the buttons' Chinese captions would leave empty quotes behind.
 page=$root/usr/share/man/man6/pilvoro.6

@@ -326,6 +326,54 @@ picture_argument_is_on_the_board() {
   [ "$tiles" -eq 8 ] && [ "$blank" -eq 1 ]
 }
 
+# A bigger board: --size 4 is sixteen cells, cut at x = 0, 150, 300, 450, 600 and y = 0, 113, 225, 338, 450.
+sized_edges_x=(0 150 300 450 600)
+sized_edges_y=(0 113 225 338 450)
+# The cell (1..16, down each column) that shows only white, well inside its edges.
+sized_blank_cell() {
+  import -window "$(puzzle)" -crop "600x450+8+$((menu_height + 40))" +repage -depth 8 "rgb:$work/sized.rgb"
+  local c r w h
+  for c in 0 1 2 3; do
+    for r in 0 1 2 3; do
+      w=$(( sized_edges_x[c + 1] - sized_edges_x[c] - 4 )); h=$(( sized_edges_y[r + 1] - sized_edges_y[r] - 4 ))
+      if [ "$(convert -size 600x450 -depth 8 "rgb:$work/sized.rgb" \
+              -crop "${w}x${h}+$(( sized_edges_x[c] + 2 ))+$(( sized_edges_y[r] + 2 ))" +repage -depth 8 rgb:- \
+              | tr -d '\377' | wc -c)" -eq 0 ]; then
+        echo $(( c * 4 + r + 1 )); return 0
+      fi
+    done
+  done
+  return 1
+}
+
+# Each arrow key moves the blank one cell on the sixteen: Left and Right by a column, Up and Down by a row.
+sized_board_plays() {
+  "$program" --size 4 > "${logs:-$work}/program-sized.log" 2>&1 &
+  app=$!
+  poll 10 puzzle_shown || return 1
+  poll 3 active_is_puzzle || return 1
+  measure_menu || return 1
+  local blank key want moves=""
+  blank=$(sized_blank_cell) || return 1
+  for step in 1 2 3 4; do
+    if [ $(( (blank - 1) / 4 )) -lt 3 ] && [ $((step % 2)) -eq 1 ]; then key=Left; want=$((blank + 4))
+    elif [ $((step % 2)) -eq 1 ]; then key=Right; want=$((blank - 4))
+    elif [ $(( (blank - 1) % 4 )) -lt 3 ]; then key=Up; want=$((blank + 1))
+    else key=Down; want=$((blank - 1))
+    fi
+    xdotool key "$key"
+    local deadline=$(( $(now) + 2000 ))
+    until [ "$(sized_blank_cell)" = "$want" ] || [ "$(now)" -gt "$deadline" ]; do sleep 0.02; done
+    [ "$(sized_blank_cell)" = "$want" ] || { echo "  $key from cell $blank: blank not in cell $want"; return 1; }
+    moves="$moves $key:$blank>$want"
+    blank=$want
+  done
+  echo "  moves:$moves"
+  xdotool windowactivate --sync "$(puzzle)"
+  xdotool key alt+F4
+  finish_status 5
+}
+
 check "splash first, puzzle window 3-4 s later" startup_order
 check "window class matches the desktop file" window_class_matches_desktop_file
 check "arrow keys move tiles without a click" keys_work_without_a_click
@@ -336,6 +384,7 @@ check "closing the whole-picture window gives the keys back" closing_picture_win
 check "Close ends the program with status 0" close_command_ends_with_status_0
 check "closing the puzzle window ends the program with status 0" window_manager_close_ends_with_status_0
 check "a picture on the command line is on the board" picture_argument_is_on_the_board
+check "arrow keys play a --size 4 board" sized_board_plays
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

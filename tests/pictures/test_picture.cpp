@@ -227,7 +227,7 @@ void TestPicture::tileSource()
     std::array<Picture, 9> w;
     for (int k = 1; k <= 9; ++k)
         w[k - 1] = Picture::fromResource(tilePath(k));
-    const TilePictures tiles(w, Picture());
+    const TilePictures tiles({w.begin(), w.end()}, Picture());
 
     const Picture& source = tiles.TileSource(tile);
     if (holder == 0) {
@@ -237,12 +237,12 @@ void TestPicture::tileSource()
         QVERIFY(source.sharesStreamWith(w[holder - 1]));
     }
     QVERIFY(!source.sharesStreamWith(w[8]));
-    QVERIFY(tiles.w09().sharesStreamWith(w[8]));
+    QVERIFY(tiles.lastTile().sharesStreamWith(w[8]));
 }
 
 void TestPicture::tileSourceRefusesOtherNumbers()
 {
-    const TilePictures tiles({}, Picture());
+    const TilePictures tiles(std::vector<Picture>(9), Picture());
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, tiles.TileSource(0));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, tiles.TileSource(10));
 }

@@ -1,8 +1,12 @@
 // The built program's command line: help, version and mistakes need no display and open no window.
+#include "CommandLine.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,9 @@ private slots:
                                         << "pilvoro: Unknown option 'colour'.\n\n" + usage;
         QTest::newRow("Qt's own option") << QStringList{"-platform", "xcb"} << 2 << "-"
                                          << "pilvoro: Unknown option 'platform'.\n\n" + usage;
+        QTest::newRow("a size too large") << QStringList{"--size", "9", "mine.jpg"} << 2 << "-"
+                                          << "pilvoro: no board of size '9': give N or WxH, each from 2 to 8\n\n"
+                                                 + usage;
         QTest::newRow("letters are not options of their own") << QStringList{"-hv"} << 2 << "-"
                                                               << "pilvoro: Unknown option 'hv'.\n\n" + usage;
         QTest::newRow("empty picture name") << QStringList{""} << 2 << "-"
@@ -71,6 +78,63 @@ private slots:
             QCOMPARE(stdErr, QString());
         else
             QVERIFY2(stdErr.startsWith(err), qPrintable(stdErr));
+    }
+
+    // Read as the program reads its own command line, before any window.
+    void boardSizes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("width");   // 0: refused
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("problem");
+
+        QTest::newRow("no size: today's game") << QStringList{} << 3 << 3 << "" << "";
+        QTest::newRow("--size 4") << QStringList{"--size", "4"} << 4 << 4 << "" << "";
+        QTest::newRow("--size 5x3") << QStringList{"--size", "5x3"} << 5 << 3 << "" << "";
+        QTest::newRow("--size=3X5") << QStringList{"--size=3X5"} << 3 << 5 << "" << "";
+        QTest::newRow("-s 2x8") << QStringList{"-s", "2x8"} << 2 << 8 << "" << "";
+        QTest::newRow("-s 8") << QStringList{"-s", "8"} << 8 << 8 << "" << "";
+        QTest::newRow("3x3 given") << QStringList{"--size", "3x3"} << 3 << 3 << "" << "";
+        QTest::newRow("with a picture after") << QStringList{"--size", "4", "photo.jpg"} << 4 << 4 << "photo.jpg" << "";
+        QTest::newRow("with a picture before") << QStringList{"photo.jpg", "-s", "5x3"} << 5 << 3 << "photo.jpg" << "";
+        QTest::newRow("the last size counts") << QStringList{"-s", "2", "--size", "6x7"} << 6 << 7 << "" << "";
+
+        const QString refused = QStringLiteral("no board of size '%1': give N or WxH, each from 2 to 8");
+        for (const char* value : {"9", "1x3", "3x1", "4x", "x4", "abc", "4x4x4", "", "0", "10", "44", "4 x 4", "4*4",
+                                  " 4", "4x9", "-4"})
+            QTest::addRow("refused: '%s'", value) << QStringList{QStringLiteral("--size=%1").arg(QLatin1String(value))}
+                                                  << 0 << 0 << "" << refused.arg(QLatin1String(value));
+        QTest::newRow("refused: no value") << QStringList{"--size"} << 0 << 0 << ""
+                                           << "Missing value after '--size'.";
+        QTest::newRow("refused: -s without a value") << QStringList{"-s"} << 0 << 0 << ""
+                                                     << "Missing value after '-s'.";
+    }
+    void boardSizes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, picture);
+        QFETCH(QString, problem);
+
+        QList<QByteArray> words{"pilvoro"};
+        for (const QString& argument : arguments)
+            words << argument.toLocal8Bit();
+        std::vector<const char*> argv;
+        for (const QByteArray& word : words)
+            argv.push_back(word.constData());
+        const pilvoro::CommandLine command = pilvoro::readCommandLine(int(argv.size()), argv.data());
+        if (width == 0) {
+            QCOMPARE(command.exitStatus, std::optional<int>(2));
+            QVERIFY2(command.text.startsWith("pilvoro: " + problem + "\n\nUsage: pilvoro [options] [picture]\n"),
+                     qPrintable(command.text));
+            return;
+        }
+        QCOMPARE(command.exitStatus, std::nullopt);
+        QCOMPARE(command.width, width);
+        QCOMPARE(command.height, height);
+        QCOMPARE(command.picture, picture);
     }
 
     void aPictureThatCannotBeUsed_isNamedOnStderr_andTheGameGoesOn()

@@ -14,14 +14,18 @@
 
 namespace pilvoro::checks {
 
+// The blank is the last tile, whatever the board's size.
 inline int blankOf(const Board::CellArray& cells)
 {
-    return static_cast<int>(std::find(cells.begin() + 1, cells.end(), kBlankTile) - cells.begin());
+    const auto blankTile = static_cast<std::int32_t>(cells.size() - 1);
+    return static_cast<int>(std::find(cells.begin() + 1, cells.end(), blankTile) - cells.begin());
 }
 
-// What a key must do: the tile beside the blank, on the side the arrow points away from, slides into it.
-inline KeyResult expectedResult(const Board::CellArray& cells, std::uint16_t key)
+// What a key must do: the tile beside the blank, on the side the arrow points away from, slides into it. The
+// cells are columns of height cells each.
+inline KeyResult expectedResult(const Board::CellArray& cells, std::uint16_t key, int height = 3)
 {
+    const int width = static_cast<int>(cells.size() - 1) / height;
     int dColumn = 0;
     int dRow = 0;
     switch (key) {
@@ -32,11 +36,11 @@ inline KeyResult expectedResult(const Board::CellArray& cells, std::uint16_t key
     default: return {KeyResult::Kind::Nothing};
     }
     const int blank = blankOf(cells);
-    const int column = (blank - 1) / 3 + dColumn;
-    const int row = (blank - 1) % 3 + dRow;
-    if (column < 0 || column > 2 || row < 0 || row > 2)
+    const int column = (blank - 1) / height + dColumn;
+    const int row = (blank - 1) % height + dRow;
+    if (column < 0 || column >= width || row < 0 || row >= height)
         return {KeyResult::Kind::Alert};
-    return {KeyResult::Kind::Slid, column * 3 + row + 1, blank};
+    return {KeyResult::Kind::Slid, column * height + row + 1, blank};
 }
 
 inline Board::CellArray afterResult(Board::CellArray cells, const KeyResult& result)
@@ -48,30 +52,30 @@ inline Board::CellArray afterResult(Board::CellArray cells, const KeyResult& res
 
 inline bool holdsEachTileOnce(const Board::CellArray& cells)
 {
-    if (cells[0] != 0)
+    if (cells.empty() || cells[0] != 0)
         return false;
-    std::array<std::int32_t, kCellCount> sorted{};
-    std::copy(cells.begin() + 1, cells.end(), sorted.begin());
+    std::vector<std::int32_t> sorted(cells.begin() + 1, cells.end());
     std::sort(sorted.begin(), sorted.end());
-    for (int k = 0; k < kCellCount; ++k)
-        if (sorted[static_cast<std::size_t>(k)] != k + 1)
+    for (std::size_t k = 0; k < sorted.size(); ++k)
+        if (sorted[k] != static_cast<std::int32_t>(k + 1))
             return false;
     return true;
 }
 
 inline bool isHome(const Board::CellArray& cells)
 {
-    for (int k = 1; k <= kCellCount; ++k)
-        if (cells[static_cast<std::size_t>(k)] != k)
+    for (std::size_t k = 1; k < cells.size(); ++k)
+        if (cells[k] != static_cast<std::int32_t>(k))
             return false;
     return true;
 }
 
 inline std::string textOf(const Board::CellArray& cells)
 {
-    Board board;
-    board.Cells = cells;
-    return board.text();
+    std::string text;
+    for (std::size_t k = 1; k < cells.size(); ++k)
+        text += (k > 1 ? "," : "") + std::to_string(cells[k]);
+    return text;
 }
 
 inline const char* kindName(KeyResult::Kind kind)
@@ -84,14 +88,29 @@ inline const char* kindName(KeyResult::Kind kind)
     return "?";
 }
 
+// Whether a board of columns of height cells can be solved, judged with the grid's own slides: the blank walked
+// to its home corner, the other tiles must then be an even permutation.
+inline bool canBeSolved(Board::CellArray cells, int height)
+{
+    for (const std::uint16_t key : {kKeyLeft, kKeyUp})
+        for (KeyResult slide = expectedResult(cells, key, height); slide.kind == KeyResult::Kind::Slid;
+             slide = expectedResult(cells, key, height))
+            cells = afterResult(cells, slide);
+    int inversions = 0;
+    for (std::size_t i = 1; i + 1 < cells.size(); ++i)
+        for (std::size_t j = i + 1; j + 1 < cells.size(); ++j)
+            inversions += cells[i] > cells[j] ? 1 : 0;
+    return inversions % 2 == 0;
+}
+
 // Empty when the key did what it must; otherwise what went wrong.
 inline std::string keyViolation(const Board::CellArray& before, std::uint16_t key, const KeyResult& result,
                                 const Board& after)
 {
-    const KeyResult expected = expectedResult(before, key);
+    const KeyResult expected = expectedResult(before, key, after.height());
     const std::string where = "key " + std::to_string(key) + " on " + textOf(before) + ": ";
     if (!holdsEachTileOnce(after.Cells))
-        return where + "cells " + textOf(after.Cells) + " do not hold each of 1..9 once";
+        return where + "cells " + textOf(after.Cells) + " do not hold each tile once";
     if (!(result == expected))
         return where + "result " + kindName(result.kind) + " " + std::to_string(result.from) + "->" +
             std::to_string(result.into) + ", expected " + kindName(expected.kind) + " " +
@@ -190,7 +209,7 @@ inline std::string shuffleViolation(const Board::CellArray& before, const Shuffl
 {
     const std::string where = "shuffle from " + textOf(before) + " to " + textOf(after.Cells) + ": ";
     if (!holdsEachTileOnce(after.Cells))
-        return where + "cells do not hold each of 1..9 once";
+        return where + "cells do not hold each tile once";
     if (!distances.reachable(after.Cells))
         return where + "cannot be solved";
     if (isHome(after.Cells))

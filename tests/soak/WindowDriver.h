@@ -235,7 +235,7 @@ private:
     const Picture& expectedPicture(int k) const
     {
         if (won_ && k == kCellCount)
-            return puzzle_->tiles().w09();
+            return puzzle_->tiles().lastTile();
         return puzzle_->tiles().TileSource(puzzle_->board().Cells[static_cast<std::size_t>(k)]);
     }
 

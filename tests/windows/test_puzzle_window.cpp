@@ -244,7 +244,7 @@ private slots:
     void cellControlsLieOnTheirBoardCells()
     {
         QFETCH(int, cell);
-        const CellRect place = cellRect(cell);
+        const CellRect place = puzzle->board().cellRect(cell);
         QCOMPARE(this->cell(cell).parentWidget(), &control<QWidget>("Panel1"));
         QCOMPARE(this->cell(cell).geometry(), QRect(place.x, place.y, place.width, place.height));
     }
@@ -339,7 +339,7 @@ private slots:
         alert.sounds.clear();
         bool paintedBeforePause = false;
         pause.whilePaused = [&] {
-            paintedBeforePause = difference(shownCell(screen(), 9), puzzle->tiles().w09().image()) < 2.0;
+            paintedBeforePause = difference(shownCell(screen(), 9), puzzle->tiles().lastTile().image()) < 2.0;
         };
         mouse(QTest::MouseClick, cell(9), Qt::LeftButton);
         QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
@@ -352,7 +352,7 @@ private slots:
         for (int k : {6, 8, 9, 5})
             mouse(QTest::MouseClick, cell(k), Qt::LeftButton);
         QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
-        QVERIFY(cell(9).picture().sharesStreamWith(puzzle->tiles().w09()));
+        QVERIFY(cell(9).picture().sharesStreamWith(puzzle->tiles().lastTile()));
         QCOMPARE(pause.pauses.size(), std::size_t(1));
         QVERIFY(alert.sounds.empty());
 
@@ -387,14 +387,14 @@ private slots:
         pause.whilePaused = [&] {
             const QImage shot = screen();
             paintedBeforePause = difference(shownCell(shot, 8), puzzle->tiles().TileSource(8).image()) < 2.0
-                && difference(shownCell(shot, 9), puzzle->tiles().w09().image()) < 2.0;
+                && difference(shownCell(shot, 9), puzzle->tiles().lastTile().image()) < 2.0;
             disabledBeforePause = !edit1().isEnabled() && !control<QPushButton>("BitBtn3").isEnabled();
         };
         key(Qt::Key_Up);
         QCOMPARE(pause.pauses, std::vector<int>{1000});
         QVERIFY(paintedBeforePause);
         QVERIFY(disabledBeforePause);
-        QVERIFY(cell(9).picture().sharesStreamWith(puzzle->tiles().w09()));
+        QVERIFY(cell(9).picture().sharesStreamWith(puzzle->tiles().lastTile()));
         QVERIFY(control<QPushButton>("BitBtn2").isEnabled());
 
         // No key reaches the board now, and Space does not land on Restart.
