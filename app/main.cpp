@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "DesktopServices.h"
+#include "DisplayFailure.h"
 #include "DisplayPlatform.h"
 #include "ErrorMessages.h"
 #include "Unit1.h"
@@ -25,7 +26,9 @@ int main(int argc, char** argv)
     preferXOnWayland();
     // The arguments are ours alone: a picture named "-reverse" must not reach Qt as its option.
     int qtArgc = 1;
+    DisplayFailureReport displayFailure;
     Application application(qtArgc, argv);
+    displayFailure.release();
 
     SystemAlert alert;
     ThreadPause pause;

@@ -23,15 +23,16 @@ ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 now_ns() { date +%s%N; }
 
-# The first visible window of a process whose name matches, once it shows.
+# The first visible window of a process whose name matches and that is wider than the width given, once it shows.
 window_of() {
   local id
   for _ in $(seq 200); do
-    id=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2> /dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    for id in $(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2> /dev/null || true); do
+      [ "$(xwininfo -id "$id" | awk '/Width:/ {print $2}')" -gt "$3" ] && { echo "$id"; return 0; }
+    done
     sleep 0.1
   done
-  echo "no window of $1 named $2" >&2
+  echo "no window of $1 named $2 wider than $3" >&2
   return 1
 }
 
@@ -44,8 +45,9 @@ done
 
 names=(pilvoro sgt-fifteen)
 declare -A command=([pilvoro]="$top/build-bench/app/pilvoro" [sgt-fifteen]="/usr/games/sgt-fifteen 3x3")
-# The puzzle window, not the splash.
+# The puzzle window, not the splash: both are named Pilvoro, and the splash is 632 wide.
 declare -A window_name=([pilvoro]='^Pilvoro$' [sgt-fifteen]='.')
+declare -A wider_than=([pilvoro]=632 [sgt-fifteen]=0)
 declare -A app_ms xvfb_ms idle_app
 
 measure() {
@@ -53,7 +55,7 @@ measure() {
   # shellcheck disable=SC2086  # the command is a program and its arguments
   ${command[$name]} > /dev/null 2>&1 &
   pid=$!
-  win=$(window_of "$pid" "${window_name[$name]}")
+  win=$(window_of "$pid" "${window_name[$name]}" "${wider_than[$name]}")
   xdotool windowactivate --sync "$win"
   sleep 1
   # Right moves the blank left and Down moves it up; a refused key only beeps.

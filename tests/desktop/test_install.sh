@@ -17,9 +17,14 @@ for size in 16 32 48 64 128 256; do
 done
 # The window manager matches windows to the desktop file by their class.
 grep -qx 'StartupWMClass=Pilvoro' "$root/usr/share/applications/pilvoro.desktop"
-# The manual page renders without a warning from groff and has the NAME line that whatis and apropos read.
+# The manual page renders without a warning from groff in a UTF-8 locale and in the C locale, where man
+# renders ASCII and the buttons' Chinese captions would leave empty quotes behind.
 page=$root/usr/share/man/man6/pilvoro.6
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null)
-[ -z "$warnings" ] || { echo "$warnings"; exit 1; }
+for locale in C.UTF-8 C; do
+  warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null)
+  [ -z "$warnings" ] || { echo "manual page in $locale: $warnings"; exit 1; }
+  empty=$(LC_ALL=$locale MANWIDTH=80 man -l "$page" 2> /dev/null | grep -e '""' -e '“”' || true)
+  [ -z "$empty" ] || { echo "manual page in $locale: empty quotes: $empty"; exit 1; }
+done
 lexgrog "$page" | grep -q ': "pilvoro - '
 echo "installed files are valid"

@@ -28,14 +28,18 @@ poll() {
   done
 }
 
-splash() { xdotool search --onlyvisible --name '^Form3$' | head -n1; }
-# The puzzle and whole-picture windows share a caption; the puzzle window is the wide one.
+# The three windows share a caption. The splash is the one of 632×453, without a frame (one process per look,
+# as the waits below poll it); the puzzle window is wider, the whole-picture window narrower.
+splash() {
+  xdotool search --onlyvisible --name '^Pilvoro$' getwindowgeometry %@ 2> /dev/null |
+    awk '/^Window / {id = $2} /Geometry: 632x453$/ {print id; exit}'
+}
 window_of_width() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Pilvoro$'); do
     local width
     width=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
-    if [ "$1" = wide ] && [ "$width" -gt 600 ]; then echo "$id"; return 0; fi
+    if [ "$1" = wide ] && [ "$width" -gt 632 ]; then echo "$id"; return 0; fi
     if [ "$1" = small ] && [ "$width" -lt 600 ]; then echo "$id"; return 0; fi
   done
   return 1

@@ -8,11 +8,11 @@ source "$(dirname "$0")/../../tools/xsession.sh"
 
 now() { date +%s%3N; }
 
-# The puzzle window is the wide one of the two that carry the program's caption.
+# Of the windows that carry the program's caption, the puzzle window is wider than the 632-pixel splash.
 puzzle() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Pilvoro$' 2>/dev/null); do
-    [ "$(xwininfo -id "$id" | awk '/Width:/ {print $2}')" -gt 600 ] && { echo "$id"; return 0; }
+    [ "$(xwininfo -id "$id" | awk '/Width:/ {print $2}')" -gt 632 ] && { echo "$id"; return 0; }
   done
   return 1
 }

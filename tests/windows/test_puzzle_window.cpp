@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -681,6 +682,21 @@ private slots:
             QCOMPARE(shown.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
                      icon.convertToFormat(QImage::Format_ARGB32));
         }
+    }
+
+    // Task bars and window switchers show a window's title, even the frameless splash's.
+    void taskBarEntriesSayPilvoro_data()
+    {
+        QTest::addColumn<QWidget*>("window");
+        QTest::newRow("splash") << static_cast<QWidget*>(splash.get());
+        QTest::newRow("puzzle") << static_cast<QWidget*>(puzzle.get());
+        QTest::newRow("whole picture") << static_cast<QWidget*>(wholePicture.get());
+    }
+    void taskBarEntriesSayPilvoro()
+    {
+        QFETCH(QWidget*, window);
+        window->winId();
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Pilvoro"));
     }
 
     void captionsAreInTheKaiFace_data()
