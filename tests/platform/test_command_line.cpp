@@ -31,14 +31,11 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "-";
         QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "-";
         QTest::newRow("help before a picture") << QStringList{"--help", "mine.jpg"} << 0 << usage << "-";
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << "pilvoro " PILVORO_VERSION "
-" << "-";
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << "pilvoro " PILVORO_VERSION "
-" << "-";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "pilvoro " PILVORO_VERSION "\n" << "-";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "pilvoro " PILVORO_VERSION "\n" << "-";
         // A word after a single dash is one option, as after two.
         QTest::newRow("-help") << QStringList{"-help"} << 0 << usage << "-";
-        QTest::newRow("-version") << QStringList{"-version"} << 0 << "pilvoro " PILVORO_VERSION "
-" << "-";
+        QTest::newRow("-version") << QStringList{"-version"} << 0 << "pilvoro " PILVORO_VERSION "\n" << "-";
         QTest::newRow("unknown option") << QStringList{"--colour=red"} << 2 << "-"
                                         << "pilvoro: Unknown option 'colour'.\n\n" + usage;
         QTest::newRow("Qt's own option") << QStringList{"-platform", "xcb"} << 2 << "-"
