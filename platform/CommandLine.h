@@ -8,11 +8,11 @@
 namespace pilvoro {
 
 struct CommandLine {
-    QString picture;                // as the player wrote it; empty for the program's own picture
-    int width = 3;                  // the board's columns
-    int height = 3;                 // the board's rows
-    std::optional<int> exitStatus;  // set: print text (to stdout for 0, otherwise stderr) and end with it
-    QString text;
+    QString picture{};                // as the player wrote it; empty for the program's own picture
+    int width = 3;                    // the board's columns
+    int height = 3;                   // the board's rows
+    std::optional<int> exitStatus{};  // set: print text (to stdout for 0, otherwise stderr) and end with it
+    QString text{};
 };
 
 // Needs no application object, so that --help and --version work without a display.
