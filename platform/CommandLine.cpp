@@ -1,6 +1,8 @@
 // What the command line asks for: a game, perhaps with the player's own picture, or a text and an end.
 #include "CommandLine.h"
 
+#include "Board.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QStringList>
@@ -16,15 +18,19 @@ struct BoardSize {
     int height;
 };
 
-// "N" for N×N, or "WxH"; each side from 2 to 8.
+// "N" for N×N, or "WxH"; each side one the board takes.
 std::optional<BoardSize> boardSizeOf(const QString& value)
 {
-    static const QRegularExpression form(QStringLiteral("^([2-8])(?:[xX]([2-8]))?$"));
+    static const QRegularExpression form(QStringLiteral("^([0-9])(?:[xX]([0-9]))?$"));
     const QRegularExpressionMatch match = form.match(value);
     if (!match.hasMatch())
         return std::nullopt;
     const int width = match.captured(1).toInt();
-    return BoardSize{width, match.hasCaptured(2) ? match.captured(2).toInt() : width};
+    const int height = match.hasCaptured(2) ? match.captured(2).toInt() : width;
+    const auto taken = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
+    if (!taken(width) || !taken(height))
+        return std::nullopt;
+    return BoardSize{width, height};
 }
 }  // namespace
 
@@ -75,7 +81,8 @@ CommandLine readCommandLine(int argc, const char* const* argv)
         const QString value = parser.value(size);
         const std::optional<BoardSize> asked = boardSizeOf(value);
         if (!asked)
-            return usageError(QStringLiteral("no board of size '%1': give N or WxH, each from 2 to 8").arg(value));
+            return usageError(QStringLiteral("no board of size '%1': give N or WxH, each from %2 to %3")
+                                  .arg(value, QString::number(kSmallestSide), QString::number(kLargestSide)));
         board = *asked;
     }
     return CommandLine{.picture = pictures.value(0), .width = board.width, .height = board.height};

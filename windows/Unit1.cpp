@@ -78,17 +78,20 @@ TForm1::TForm1(Services services, int width, int height, QWidget* parent)
 
 std::vector<PictureControl*> TForm1::cellsOfTheBoard()
 {
-    if (board_.isThreeByThree())
-        return {ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5,
-                ui_->Image6, ui_->Image7, ui_->Image8, ui_->Image9};
+    PictureControl** const defined[] = {&ui_->Image1, &ui_->Image2, &ui_->Image3, &ui_->Image4, &ui_->Image5,
+                                        &ui_->Image6, &ui_->Image7, &ui_->Image8, &ui_->Image9};
+    std::vector<PictureControl*> cells;
+    if (board_.isThreeByThree()) {
+        for (PictureControl** cell : defined)
+            cells.push_back(*cell);
+        return cells;
+    }
     // Another size: the defined cells give way to cells of the same kind, bound as they are, so
     // that a press or a key takes the same way to the board and back to the screen.
-    for (PictureControl** defined : {&ui_->Image1, &ui_->Image2, &ui_->Image3, &ui_->Image4, &ui_->Image5,
-                                     &ui_->Image6, &ui_->Image7, &ui_->Image8, &ui_->Image9}) {
-        delete *defined;
-        *defined = nullptr;
+    for (PictureControl** cell : defined) {
+        delete *cell;
+        *cell = nullptr;
     }
-    std::vector<PictureControl*> cells;
     cells.reserve(std::size_t(board_.cellCount()));
     for (int k = 1; k <= board_.cellCount(); ++k) {
         auto* cell = new PictureControl(ui_->Panel1);

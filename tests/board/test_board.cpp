@@ -1,6 +1,7 @@
 // Tests of the board: slides and alerts, the win test, cell geometry, the text form and which boards can be solved.
 #include "Board.h"
 #include "BoardText.h"
+#include "Reachable.h"
 
 #include <QList>
 #include <QTest>
@@ -443,22 +444,15 @@ void TestBoard::reachableBoardsOfOtherSizes()
     QFETCH(int, height);
     QFETCH(int, arrangements);
 
-    const Board solved(width, height);
-    std::set<Board::CellArray> seen{solved.Cells};
-    std::deque<Board> pending{solved};
-    while (!pending.empty()) {
-        const Board board = pending.front();
-        pending.pop_front();
-        QVERIFY2(isSolvable(board), board.text().c_str());
-        for (const std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) {
-            Board next = board;
-            if (next.ApplyKey(key).kind == KeyResult::Kind::Slid && seen.insert(next.Cells).second)
-                pending.push_back(next);
-        }
+    const std::set<Board::CellArray> reached = reachableFromSolved(width, height);
+    Board arrangement(width, height);
+    for (const Board::CellArray& cells : reached) {
+        arrangement.Cells = cells;
+        QVERIFY2(isSolvable(arrangement), arrangement.text().c_str());
     }
-    QCOMPARE(int(seen.size()), arrangements / 2);
+    QCOMPARE(int(reached.size()), arrangements / 2);
 
-    Board arrangement = solved;
+    arrangement = Board(width, height);
     int solvable = 0;
     do {
         solvable += isSolvable(arrangement) ? 1 : 0;

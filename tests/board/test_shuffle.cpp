@@ -1,12 +1,12 @@
 // Tests of the shuffle: its draws for cell 1 and cells 2..9, the redraw of boards that are no game, and the controls.
 #include "Board.h"
 #include "BoardText.h"
+#include "Reachable.h"
 #include "Shuffle.h"
 
 #include <QList>
 #include <QTest>
 
-#include <deque>
 #include <map>
 #include <random>
 #include <set>
@@ -149,24 +149,6 @@ void TestShuffle::everyShuffleIsAGameToPlay()
 }
 
 namespace {
-
-// The boards the arrows reach from the solved board.
-std::set<Board::CellArray> reachableFromSolved(int width, int height)
-{
-    const Board solved(width, height);
-    std::set<Board::CellArray> seen{solved.Cells};
-    std::deque<Board> pending{solved};
-    while (!pending.empty()) {
-        const Board board = pending.front();
-        pending.pop_front();
-        for (const std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) {
-            Board next = board;
-            if (next.ApplyKey(key).kind == KeyResult::Kind::Slid && seen.insert(next.Cells).second)
-                pending.push_back(next);
-        }
-    }
-    return seen;
-}
 
 // Judged without isSolvable: the arrows walk the blank home, which changes nothing about whether the board
 // can be solved, and then the other tiles must be an even permutation.

@@ -1,11 +1,11 @@
 // The player's own picture in the windows: given at start, dropped on the puzzle window, refused with a message.
 #include "Application.h"
 #include "ErrorMessages.h"
-#include "Fakes.h"
 #include "PixelDifference.h"
 #include "PictureFixtures.h"
 #include "PictureControl.h"
 #include "PlayerPicture.h"
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -70,35 +70,9 @@ struct HeldReading {
     }
 };
 
-// One run of the program's three windows, created in their order, with recording services.
-struct Game {
-    RecordingAlert alert;
-    RecordingPause pause;
-    RecordingBrowser browser;
-    ScriptedRandom random;
-    std::unique_ptr<TForm3> splash;
-    std::unique_ptr<TForm1> puzzle;
-    std::unique_ptr<TForm2> wholePicture;
-
-    explicit Game(PictureReader::Prepare prepare = preparePicture)
-    {
-        splash.reset(Form3 = Application::createForm<TForm3>());
-        puzzle.reset(Form1 = Application::createForm<TForm1>(
-                         TForm1::Services{alert, pause, browser, random, std::move(prepare)}));
-        wholePicture.reset(Form2 = Application::createForm<TForm2>());
-        // The test ticks the splash itself.
-        splash->Timer1.switchOff();
-    }
-    ~Game()
-    {
-        // The windows go in the program's order: the reader is given up with the puzzle window.
-        wholePicture.reset();
-        puzzle.reset();
-        splash.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-    }
+// One run of the program's three windows.
+struct Game : ProgramWindows {
+    using ProgramWindows::ProgramWindows;
 
     // Start-up as the program does it, up to the splash's fourth tick; draws script the first shuffle.
     void start(const QString& picture, const QList<int>& draws = {})

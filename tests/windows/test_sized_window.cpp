@@ -1,10 +1,10 @@
 // The puzzle window on boards of other sizes: its cells, keys and presses, the win, a new picture and Restart.
 #include "Application.h"
 #include "ErrorMessages.h"
-#include "Fakes.h"
 #include "KeyField.h"
 #include "PictureControl.h"
 #include "PixelDifference.h"
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -33,36 +33,13 @@ const QImage& distinctPixels()
     return image;
 }
 
-// One run of the three windows with a board of the given size; a picture named "distinct" reads as
-// distinctPixels().
-struct Game {
-    RecordingAlert alert;
-    RecordingPause pause;
-    RecordingBrowser browser;
-    ScriptedRandom random;
-    std::unique_ptr<TForm3> splash;
-    std::unique_ptr<TForm1> puzzle;
-    std::unique_ptr<TForm2> wholePicture;
+// One run of the three windows with a board of the given size; any picture given reads as distinctPixels().
+struct Game : ProgramWindows {
+    Game(int width, int height) : ProgramWindows(readsDistinctPixels, width, height) {}
 
-    Game(int width, int height)
+    static PreparedPicture readsDistinctPixels(const QString&, const std::atomic<bool>*)
     {
-        const auto prepare = [](const QString&, const std::atomic<bool>*) {
-            return PreparedPicture{distinctPixels(), {}};
-        };
-        splash.reset(Form3 = Application::createForm<TForm3>());
-        puzzle.reset(Form1 = Application::createForm<TForm1>(
-                         TForm1::Services{alert, pause, browser, random, prepare}, width, height));
-        wholePicture.reset(Form2 = Application::createForm<TForm2>());
-        splash->Timer1.switchOff();
-    }
-    ~Game()
-    {
-        wholePicture.reset();
-        puzzle.reset();
-        splash.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
+        return PreparedPicture{distinctPixels(), {}};
     }
 
     bool show()
