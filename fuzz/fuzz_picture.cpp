@@ -22,13 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const PreparedPicture prepared = preparePictureData(bytes);
-    if (prepared.problem.isEmpty()) {
+    if (prepared.problem.isNone()) {
         if (prepared.whole.size() != QSize(600, 450) || prepared.whole.format() != QImage::Format_RGB32)
             fail("a picture that can be used is not a 600x450 picture");
     } else {
         if (!prepared.whole.isNull())
             fail("a refused picture came with an image");
-        if (prepared.problem == QLatin1String("cancelled"))
+        if (prepared.problem.reason == pilvoro::PictureProblem::Reason::Cancelled)
             fail("cancelled with nobody cancelling");
     }
 

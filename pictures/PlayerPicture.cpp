@@ -4,6 +4,7 @@
 
 #include "ExifOrientation.h"
 #include "JpegDecompressor.h"
+#include "PictureFile.h"
 #include "PictureInput.h"
 #include "PngDecoder.h"
 
@@ -15,13 +16,8 @@
 
 #include <jerror.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -41,45 +37,27 @@ constexpr qint64 maxPngPixels = 40'000'000;
 // What libjpeg may hold for one picture; catches what the header limits let through, e.g. a sequential
 // file split into several scans, which needs the whole coefficient buffer too.
 constexpr long maxJpegMemory = 256L << 20;
-// No picture within the pixel limits needs a larger file: a 100-megapixel baseline JPEG or a 40-megapixel PNG
-// of 16-bit RGBA noise (320 MB) still fits. Anything larger is refused unread.
-constexpr qint64 maxFileSize = qint64(512) << 20;
 // The upright 4:3 crop must be at least 60×45, i.e. 4·15 × 3·15.
 constexpr qint64 minCropUnit = 15;
 
-const QString cancelled = QStringLiteral("cancelled");
-const QString cannotRead = QStringLiteral("the file cannot be read");
-const QString notAPicture = QStringLiteral("not a picture");
-const QString damaged = QStringLiteral("the picture is damaged");
+using Reason = PictureProblem::Reason;
+constexpr PictureProblem cancelled{Reason::Cancelled};
+constexpr PictureProblem cannotRead{Reason::CannotRead};
+constexpr PictureProblem notAPicture{Reason::NotAPicture};
+constexpr PictureProblem damaged{Reason::Damaged};
 
-PreparedPicture refused(const QString& problem)
+PreparedPicture refused(const PictureProblem& problem)
 {
     return {{}, problem};
 }
 
-QString sizeProblem(const char* what, qint64 width, qint64 height)
+PictureProblem sizeProblem(Reason reason, qint64 width, qint64 height)
 {
-    return QStringLiteral("%1 (%2\u00D7%3)").arg(QLatin1String(what)).arg(width).arg(height);
-}
-
-// In binary units, as "1.0 TiB".
-QString fileSize(qint64 bytes)
-{
-    static const char* const units[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
-    if (bytes < 1024)
-        return QStringLiteral("%1 B").arg(bytes);
-    double amount = double(bytes) / 1024;
-    int unit = 0;
-    // 1023.96 KiB shows as 1.0 MiB, not 1024.0 KiB.
-    while (amount >= 1023.95 && unit + 1 < int(std::size(units))) {
-        amount /= 1024;
-        ++unit;
-    }
-    return QStringLiteral("%1 %2").arg(amount, 0, 'f', 1).arg(QLatin1String(units[unit]));
+    return {reason, width, height};
 }
 
 // Why reading stopped short, if it did.
-QString problemOf(PictureInput::Stop stop)
+PictureProblem problemOf(PictureInput::Stop stop)
 {
     switch (stop) {
     case PictureInput::Stop::Cancelled: return cancelled;
@@ -339,24 +317,24 @@ PreparedPicture prepareJpeg(PictureInput& input)
     JpegReading& r = *reading;
     const jpeg_decompress_struct& cinfo = r.d.cinfo;
     // Named with the size the player sees, upright; known once the frame header has been read.
-    const auto uprightSizeProblem = [&](const char* what) {
+    const auto uprightSizeProblem = [&](Reason what) {
         const bool onItsSide = liesOnItsSide(r.orientation);
         const qint64 width = cinfo.image_width, height = cinfo.image_height;
         return sizeProblem(what, onItsSide ? height : width, onItsSide ? width : height);
     };
     const auto problem = [&] {
-        if (const QString stopped = problemOf(input.stop()); !stopped.isEmpty())
+        if (const PictureProblem stopped = problemOf(input.stop()); !stopped.isNone())
             return stopped;
         switch (r.d.err.pub.msg_code) {
         case JERR_IMAGE_TOO_BIG:  // over libjpeg's own limit, which it checks once the size is read
         case JERR_OUT_OF_MEMORY:
         case JERR_NO_BACKING_STORE:  // more than maxJpegMemory asked for
-            return uprightSizeProblem("too large");
+            return uprightSizeProblem(Reason::TooLarge);
         case JERR_BAD_PRECISION:
         case JERR_SOF_UNSUPPORTED:
         case JERR_CONVERSION_NOTIMPL:
         case JERR_NOT_COMPILED:
-            return QStringLiteral("an unsupported kind of JPEG");
+            return PictureProblem{Reason::UnsupportedJpeg};
         default:
             return damaged;
         }
@@ -368,9 +346,9 @@ PreparedPicture prepareJpeg(PictureInput& input)
     const bool onItsSide = liesOnItsSide(r.orientation);
     const qint64 maxPixels = cinfo.progressive_mode ? maxProgressivePixels : maxBaselinePixels;
     if (width > maxSide || height > maxSide || width * height > maxPixels)
-        return refused(uprightSizeProblem("too large"));
+        return refused(uprightSizeProblem(Reason::TooLarge));
     if (std::min((onItsSide ? height : width) / 4, (onItsSide ? width : height) / 3) < minCropUnit)
-        return refused(uprightSizeProblem("too small"));
+        return refused(uprightSizeProblem(Reason::TooSmall));
 
     // Four bytes a pixel either way: CMYK is turned into RGB in place.
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
@@ -379,7 +357,7 @@ PreparedPicture prepareJpeg(PictureInput& input)
         return refused(problem());
     QImage decoded(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (decoded.isNull())
-        return refused(uprightSizeProblem("too large"));
+        return refused(uprightSizeProblem(Reason::TooLarge));
     std::vector<JSAMPROW> rows(cinfo.output_height);
     for (int y = 0; y < decoded.height(); ++y)
         rows[y] = decoded.scanLine(y);
@@ -396,19 +374,19 @@ PreparedPicture preparePng(PictureInput& input)
 {
     PngDecoder decoder(input);
     const auto problem = [&] {
-        const QString stopped = problemOf(input.stop());
-        return stopped.isEmpty() ? damaged : stopped;
+        const PictureProblem stopped = problemOf(input.stop());
+        return stopped.isNone() ? damaged : stopped;
     };
     if (!decoder.readHeader())
         return refused(problem());
     const qint64 width = decoder.size().width(), height = decoder.size().height();
     if (width > maxSide || height > maxSide || width * height > maxPngPixels)
-        return refused(sizeProblem("too large", width, height));
+        return refused(sizeProblem(Reason::TooLarge, width, height));
     if (std::min(width / 4, height / 3) < minCropUnit)
-        return refused(sizeProblem("too small", width, height));
+        return refused(sizeProblem(Reason::TooSmall, width, height));
     QImage pixels = decoder.readPixels();
     if (decoder.lackedMemory())
-        return refused(sizeProblem("too large", width, height));
+        return refused(sizeProblem(Reason::TooLarge, width, height));
     if (pixels.isNull())
         return refused(problem());
     // Scaling a large PNG takes a while too.
@@ -422,19 +400,14 @@ PreparedPicture preparePng(PictureInput& input)
 
 }  // namespace
 
-QString fileProblem(int errorNumber)
-{
-    return errorNumber == ENOENT || errorNumber == ENOTDIR ? QStringLiteral("no such file") : cannotRead;
-}
-
 PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel)
 {
     if (isCancelled(cancel))
         return refused(cancelled);
     // Judged by its size before a byte is read: reading a huge or sparse file would take hours.
     const qint64 size = file.size();
-    if (size > maxFileSize)
-        return refused(QStringLiteral("too large (%1)").arg(fileSize(size)));
+    if (size > maxPictureFileSize)
+        return refused({Reason::FileTooLarge, size});
     char magic[8];
     const qint64 n = file.peek(magic, sizeof magic);
     if (n < 0)
@@ -457,20 +430,11 @@ PreparedPicture preparePictureData(const QByteArray& bytes, const std::atomic<bo
 
 PreparedPicture preparePicture(const QString& path, const std::atomic<bool>* cancel)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status;
-    if (stat(name.constData(), &status) != 0)
-        return refused(fileProblem(errno));
-    if (S_ISDIR(status.st_mode))
-        return refused(QStringLiteral("it is a folder"));
-    // A pipe or a device could block or never end.
-    if (!S_ISREG(status.st_mode))
-        return refused(notAPicture);
-    const int descriptor = open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return refused(fileProblem(errno));
+    const PictureFile opened(path);
+    if (!opened.problem().isNone())
+        return refused(opened.problem());
     QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    if (!file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return refused(cannotRead);
     return preparePictureFile(file, cancel);
 }

@@ -1,6 +1,8 @@
 // A player's own picture file, made into the 600×450 whole picture that the tiles are cut from.
 #pragma once
 
+#include "PictureProblem.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
@@ -11,22 +13,19 @@
 namespace pilvoro {
 
 struct PreparedPicture {
-    QImage whole;     // exactly 600×450 (Format_RGB32) when the picture can be used, otherwise null
-    QString problem;  // why it cannot be used, in plain words; empty when it can
+    QImage whole;            // exactly 600×450 (Format_RGB32) when the picture can be used, otherwise null
+    PictureProblem problem;  // why it cannot be used; None when it can
 };
 
 // A JPEG or PNG, known by its content, upright by its EXIF orientation, centre-cropped to 4:3 and scaled.
-// Problems: "no such file", "it is a folder", "the file cannot be read", "not a picture", "the picture is
-// damaged", "an unsupported kind of JPEG", "too large (W×H)", "too small (W×H)" with the upright size,
-// "too large (1.0 TiB)" with the size of a file larger than any picture allowed, and "cancelled". Safe on any
-// thread; returns "cancelled" soon after *cancel becomes true.
+// Problems: no such file, a folder, cannot be read, not a picture, damaged, an unsupported kind of JPEG, too
+// large or too small with the upright size, a file larger than any picture allowed, and cancelled. Safe on any
+// thread; returns Cancelled soon after *cancel becomes true. The game reads players' pictures through the
+// picture helper; this reads in the calling process.
 PreparedPicture preparePicture(const QString& path, const std::atomic<bool>* cancel = nullptr);
 // The same for an open file, whose size() is what it held when opened: a larger file than any picture allowed
 // is refused before a byte of it is read, and a file that grows while it is read is damaged.
 PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel = nullptr);
 // The same for a file's bytes already in memory.
 PreparedPicture preparePictureData(const QByteArray& bytes, const std::atomic<bool>* cancel = nullptr);
-// Why a file cannot be used when looking at it or opening it failed with the system's error number.
-QString fileProblem(int errorNumber);
-
 }  // namespace pilvoro

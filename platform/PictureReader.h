@@ -1,41 +1,61 @@
-// Reads a player's picture file off the window's thread and hands it back on the window's thread.
+// Reads a player's picture through the picture helper, a confined process of its own, and hands the prepared
+// picture back on the window's thread.
 #pragma once
 
 #include "PlayerPicture.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
-#include <atomic>
-#include <functional>
+#include <sys/types.h>
+
+#include <chrono>
 #include <memory>
+#include <vector>
+
+class QSocketNotifier;
+class QTimer;
 
 namespace pilvoro {
 
 class PictureReader : public QObject {
     Q_OBJECT
 public:
-    // Reads and prepares one picture on a worker thread; gives up soon after *cancel turns true.
-    using Prepare = std::function<PreparedPicture(const QString& path, const std::atomic<bool>* cancel)>;
-
-    explicit PictureReader(Prepare prepare, QObject* parent = nullptr);
-    // Gives up a picture still being read: closing the program does not wait for a large picture.
+    // helper: the picture helper program to run. A helper that has not answered by answerTimeout is ended and
+    // the picture took too long to read.
+    explicit PictureReader(QString helper, std::chrono::milliseconds answerTimeout = std::chrono::seconds(30),
+                           QObject* parent = nullptr);
+    // A picture still being read is given up: closing the program never waits for the helper.
     ~PictureReader() override;
 
-    // A picture still being read is given up and never reported.
+    // The picture helper beside the program (a build tree), otherwise where it is installed.
+    static QString installedHelper();
+
+    // Opens the file here, once, and hands the open file to a new helper. A picture still being read is given
+    // up at once and never reported.
     void read(const QString& path);
     bool isReading() const { return current_ != nullptr; }
+    // Ends the helper of a picture still being read, if any, without waiting for it; it is never reported.
+    void giveUp();
 
 signals:
     // On the window's thread, once per read that was not given up. path is as given to read().
     void finished(const QString& path, const pilvoro::PreparedPicture& picture);
 
 private:
-    Prepare prepare_;
-    // The cancel flag of the read whose result is still wanted; shared with its worker.
-    std::shared_ptr<std::atomic<bool>> current_;
-    QThreadPool workers_;
+    struct Reading;
+
+    void answerArrived();
+    void finish(const PreparedPicture& picture);
+    void reapLater(pid_t helper);
+
+    QString helper_;
+    std::chrono::milliseconds answerTimeout_;
+    std::unique_ptr<Reading> current_;
+    // Helpers killed but not yet gone; asked after again until they are.
+    std::vector<pid_t> unreaped_;
+    QTimer* reaper_;
 };
 
 }  // namespace pilvoro

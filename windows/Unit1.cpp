@@ -71,7 +71,7 @@ TForm1::TForm1(Services services, int width, int height, QWidget* parent)
       board_(width, height),
       tiles_(builtInTiles(*ui_, board_)),
       cells_(cellsOfTheBoard()),
-      reader_(services.preparePicture)
+      reader_(services.pictureHelper)
 {
     connect(&reader_, &PictureReader::finished, this, &TForm1::pictureRead);
 }
@@ -127,8 +127,8 @@ void TForm1::pictureRead(const QString& path, const PreparedPicture& picture)
 {
     const bool atStart = !isVisible();
     if (picture.whole.isNull()) {
-        std::fprintf(stderr, "pilvoro: cannot use %s: %s\n", qPrintable(path), qPrintable(picture.problem));
-        const QString message = QStringLiteral("Pilvoro cannot use \"%1\": %2").arg(path, picture.problem);
+        std::fprintf(stderr, "pilvoro: cannot use %s: %s\n", qPrintable(path), qPrintable(picture.problem.text()));
+        const QString message = QStringLiteral("Pilvoro cannot use \"%1\": %2").arg(path, picture.problem.text());
         if (atStart)
             startProblem_ = message;
         else
@@ -179,6 +179,8 @@ void TForm1::Button1Click()
 
 void TForm1::BitBtn2Click()
 {
+    // A picture still being read is given up: the new game is dealt with the picture on the board.
+    reader_.giveUp();
     services_.alert.sound(kRestartAlert);
     ui_->Edit1->setEnabled(true);
     clickInCode(*ui_->Button1);

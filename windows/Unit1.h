@@ -29,8 +29,8 @@ public:
         Pause& pause;
         AddressOpener& browser;
         RandomDraws& random;
-        // Reads a player's picture; tests slow it down.
-        PictureReader::Prepare preparePicture = pilvoro::preparePicture;
+        // The program that reads a player's picture; tests give one that misbehaves.
+        QString pictureHelper = PictureReader::installedHelper();
     };
 
     // The board is width columns of height cells; three by three is the board of the window's definition.

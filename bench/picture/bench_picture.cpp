@@ -49,8 +49,8 @@ QImage naive(const QByteArray& bytes)
 QImage ours(const QByteArray& bytes)
 {
     const pilvoro::PreparedPicture prepared = pilvoro::preparePictureData(bytes);
-    if (!prepared.problem.isEmpty()) {
-        std::fprintf(stderr, "cannot use the picture: %s\n", qPrintable(prepared.problem));
+    if (!prepared.problem.isNone()) {
+        std::fprintf(stderr, "cannot use the picture: %s\n", qPrintable(prepared.problem.text()));
         std::exit(1);
     }
     return prepared.whole;
@@ -82,7 +82,7 @@ int judge(int count, char** paths)
         const pilvoro::PreparedPicture prepared = pilvoro::preparePicture(QString::fromLocal8Bit(paths[i]));
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
         std::printf("%s %.3f %s\n", paths[i], elapsed.count(),
-                    prepared.problem.isEmpty() ? "used" : qPrintable(prepared.problem));
+                    prepared.problem.isNone() ? "used" : qPrintable(prepared.problem.text()));
     }
     return 0;
 }

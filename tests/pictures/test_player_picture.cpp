@@ -244,7 +244,7 @@ void TestPlayerPicture::corners()
     QFETCH(QColor, bottomRight);
 
     const PreparedPicture prepared = preparePictureData(file);
-    QCOMPARE(prepared.problem, QString());
+    QCOMPARE(prepared.problem.text(), QString());
     QCOMPARE(prepared.whole.size(), QSize(600, 450));
     const struct {
         QPoint at;
@@ -290,7 +290,7 @@ void TestPlayerPicture::crop()
     QFETCH(double, tolerance);
 
     const PreparedPicture prepared = preparePictureData(file);
-    QCOMPARE(prepared.problem, QString());
+    QCOMPARE(prepared.problem.text(), QString());
     QCOMPARE(prepared.whole.size(), QSize(600, 450));
     const QImage expected = source.copy(kept).scaled(600, 450, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double difference = meanDifference(prepared.whole, expected);
@@ -386,7 +386,7 @@ void TestPlayerPicture::problem()
     StderrCapture stderrOutput;
     const PreparedPicture prepared = preparePictureData(file);
     QCOMPARE(stderrOutput.written(), QByteArray());
-    QCOMPARE(prepared.problem, problem);
+    QCOMPARE(prepared.problem.text(), problem);
     QCOMPARE(prepared.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
 }
 
@@ -459,7 +459,7 @@ void TestPlayerPicture::problemOfAPath()
     make(path);
     const PreparedPicture prepared = preparePicture(path);
     QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(prepared.problem, problem);
+    QCOMPARE(prepared.problem.text(), problem);
     QCOMPARE(prepared.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
 }
 
@@ -479,7 +479,7 @@ void TestPlayerPicture::fileProblem()
 {
     QFETCH(int, errorNumber);
     QFETCH(QString, problem);
-    QCOMPARE(pilvoro::fileProblem(errorNumber), problem);
+    QCOMPARE(pilvoro::fileProblem(errorNumber).text(), problem);
 }
 
 void TestPlayerPicture::tooLargeAFile_isNotRead_data()
@@ -499,7 +499,7 @@ void TestPlayerPicture::tooLargeAFile_isNotRead()
     QFETCH(QString, problem);
     UnreadableFile file(size);
     const PreparedPicture prepared = preparePictureFile(file);
-    QCOMPARE(prepared.problem, problem);
+    QCOMPARE(prepared.problem.text(), problem);
     QCOMPARE(file.reads, 0);
 }
 
@@ -525,7 +525,7 @@ void TestPlayerPicture::fileChangingWhileRead()
     QFETCH(QString, problem);
     ChangingFile file(bytes, openedSize);
     const PreparedPicture prepared = preparePictureFile(file);
-    QCOMPARE(prepared.problem, problem);
+    QCOMPARE(prepared.problem.text(), problem);
     QCOMPARE(prepared.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
 }
 
@@ -606,7 +606,7 @@ void TestPlayerPicture::cancelled()
         cancel = true;
     }
     reading.join();
-    QCOMPARE(prepared.problem, QStringLiteral("cancelled"));
+    QCOMPARE(prepared.problem.text(), QStringLiteral("cancelled"));
     QVERIFY(prepared.whole.isNull());
 }
 

@@ -21,11 +21,11 @@ struct ProgramWindows {
     std::unique_ptr<TForm1> puzzle;
     std::unique_ptr<TForm2> wholePicture;
 
-    explicit ProgramWindows(PictureReader::Prepare prepare = preparePicture, int width = 3, int height = 3)
+    explicit ProgramWindows(QString pictureHelper = QStringLiteral(PILVORO_PICTURE_HELPER), int width = 3, int height = 3)
     {
         splash.reset(Form3 = Application::createForm<TForm3>());
         puzzle.reset(Form1 = Application::createForm<TForm1>(
-                         TForm1::Services{alert, pause, browser, random, std::move(prepare)}, width, height));
+                         TForm1::Services{alert, pause, browser, random, std::move(pictureHelper)}, width, height));
         wholePicture.reset(Form2 = Application::createForm<TForm2>());
         // The test ticks the splash itself.
         splash->Timer1.switchOff();

@@ -1,6 +1,7 @@
 // The player's own picture in the windows: given at start, dropped on the puzzle window, refused with a message.
 #include "Application.h"
 #include "ErrorMessages.h"
+#include "HelperProcesses.h"
 #include "PixelDifference.h"
 #include "PictureFixtures.h"
 #include "PictureControl.h"
@@ -51,24 +52,11 @@ QImage patchwork(int width, int height)
     return image;
 }
 
-// Reads the real way once released; gives up when told to. Never waits longer than half a minute.
-struct HeldReading {
-    std::atomic<bool> released{false};
-    std::atomic<bool> sawCancel{false};
-
-    PictureReader::Prepare prepare()
-    {
-        return [this](const QString& path, const std::atomic<bool>* cancel) {
-            for (int waited = 0; !released && !*cancel && waited < 30000; waited += 5)
-                QThread::msleep(5);
-            if (*cancel) {
-                sawCancel = true;
-                return PreparedPicture{{}, QStringLiteral("cancelled")};
-            }
-            return preparePicture(path, cancel);
-        };
-    }
-};
+// The test build of the picture helper, which holds a file that starts with "hold    " until released.
+QString holdingHelper()
+{
+    return QStringLiteral(PILVORO_MISBEHAVING_HELPER);
+}
 
 // One run of the program's three windows.
 struct Game : ProgramWindows {
@@ -163,6 +151,8 @@ class PlayerPictureTest : public QObject {
     QStringList errors;
     QImage fixture;
     QString fixturePath;
+    // The fixture behind the word that makes the test helper hold it.
+    QString heldPath;
 
     QString path(const QString& name) const { return folder.filePath(name); }
 
@@ -192,6 +182,10 @@ private slots:
         fixture = patchwork(600, 450);
         fixturePath = path("mine.png");
         fixture.save(fixturePath);
+        QFile saved(fixturePath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        heldPath = path("held.png");
+        write("held.png", "hold    " + saved.readAll());
 
         write("notes.jpg", "Shopping: bread, milk, a new puzzle.\n");
         QVERIFY(QDir(folder.path()).mkdir("holiday.jpg"));
@@ -300,9 +294,8 @@ private slots:
 
     void slowPicture_keepsTheSplashUpPastTheFourthTick()
     {
-        HeldReading reading;
-        Game game(reading.prepare());
-        game.start(fixturePath, {8});
+        Game game(holdingHelper());
+        game.start(heldPath, {8});
         game.tickFourTimes();
         QVERIFY(game.puzzle->startPicturePending());
         QVERIFY(game.splash->isVisible());
@@ -311,8 +304,7 @@ private slots:
         QVERIFY(!game.splash->Timer1.isActive());
         QCOMPARE(game.splash->SplashTicks, 4);
 
-        reading.released = true;
-        QTRY_VERIFY(game.puzzle->isVisible());
+        QTRY_VERIFY((releaseHeldHelpers(), game.puzzle->isVisible()));
         QVERIFY(!game.splash->isVisible());
         QCOMPARE(game.random.reseeds, 1);
         QVERIFY(game.showsTilesOf(fixture));
@@ -329,14 +321,14 @@ private slots:
 
     void closingWhileReading_givesTheReadingUp()
     {
-        HeldReading reading;
         {
-            Game game(reading.prepare());
-            game.start(fixturePath);
-            QTest::qWait(50);
+            Game game(holdingHelper());
+            game.start(heldPath);
+            QTRY_VERIFY(!runningChildren().isEmpty());
             QVERIFY(game.puzzle->startPicturePending());
         }
-        QVERIFY(reading.sawCancel);
+        // Ended, not waited for.
+        QTRY_VERIFY(runningChildren().isEmpty());
         QVERIFY(errors.isEmpty());
     }
 
@@ -455,19 +447,19 @@ private slots:
 
     void aLaterDrop_replacesOneStillBeingRead()
     {
-        HeldReading reading;
-        Game game(reading.prepare());
+        Game game(holdingHelper());
         game.start(QString());
         game.tickFourTimes();
-        Drag first({QUrl::fromLocalFile(path("notes.jpg"))});
+        Drag first({QUrl::fromLocalFile(heldPath)});
         QVERIFY(first.enter(*game.puzzle));
         first.drop(*game.puzzle);
+        QTRY_VERIFY(!runningChildren().isEmpty());
+        const pid_t firstHelper = runningChildren().first();
         Drag second({QUrl::fromLocalFile(fixturePath)});
         QVERIFY(second.enter(*game.puzzle));
         second.drop(*game.puzzle);
-        // The first is given up at once; the second is read when released.
-        QTRY_VERIFY(reading.sawCancel);
-        reading.released = true;
+        // The first is given up at once; the second is read.
+        QTRY_VERIFY(!runningChildren().contains(firstHelper));
         QTRY_VERIFY(game.showsTilesOf(fixture));
         QTest::qWait(50);
         QVERIFY(errors.isEmpty());

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -33,14 +34,22 @@ const QImage& distinctPixels()
     return image;
 }
 
-// One run of the three windows with a board of the given size; any picture given reads as distinctPixels().
-struct Game : ProgramWindows {
-    Game(int width, int height) : ProgramWindows(readsDistinctPixels, width, height) {}
+// distinctPixels() in a lossless file, for the game to read.
+QString distinctPixelsFile()
+{
+    static const QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("distinct.png"));
+        if (!distinctPixels().save(file))
+            qFatal("cannot write %s", qPrintable(file));
+        return file;
+    }();
+    return path;
+}
 
-    static PreparedPicture readsDistinctPixels(const QString&, const std::atomic<bool>*)
-    {
-        return PreparedPicture{distinctPixels(), {}};
-    }
+// One run of the three windows with a board of the given size.
+struct Game : ProgramWindows {
+    Game(int width, int height) : ProgramWindows(QStringLiteral(PILVORO_PICTURE_HELPER), width, height) {}
 
     bool show()
     {
@@ -149,7 +158,7 @@ private slots:
 
         // Given as a drop is, once the window shows: the new game keeps the board's size.
         QVERIFY(game.show());
-        game.puzzle->openPicture(QStringLiteral("distinct"));
+        game.puzzle->openPicture(distinctPixelsFile());
         QTRY_VERIFY(game.puzzle->tiles().TileSource(1).image().pixel(0, 0) == distinctPixels().pixel(0, 0));
         // The first cell whose control shows anything but its tile's part of the picture, or white for the blank.
         const auto misplaced = [&] {

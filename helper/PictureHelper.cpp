@@ -1,0 +1,80 @@
+// The picture helper: dies with the game, confines itself, reads the file on its standard input and answers.
+#include "PictureHelper.h"
+
+#include "Confinement.h"
+#include "PictureAnswer.h"
+#include "PlayerPicture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QThreadPool>
+
+#include <malloc.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace pilvoro {
+
+namespace {
+
+// The answer, whole; a game that has gone away ends the helper with SIGPIPE.
+bool writeAll(const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, data, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+int answer(const PreparedPicture& prepared)
+{
+    return writeAll(answerOf(prepared)) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// Whatever opens files or sizes itself to the machine does so now, before the filter forbids it.
+void prepareForConfinement()
+{
+    // Two malloc arenas and two pool threads hold on a machine of any size.
+    mallopt(M_ARENA_MAX, 2);
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    // Qt's image code sets itself up on first use.
+    [[maybe_unused]] const QImage warm =
+        QImage(8, 6, QImage::Format_ARGB32).scaled(4, 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+int runPictureHelper(const char* parentArgument, const std::function<void()>& confined)
+{
+    // Dies with the game; a game gone before this line is seen as another parent.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    char* end = nullptr;
+    const long parent = parentArgument ? std::strtol(parentArgument, &end, 10) : 0;
+    if (parent <= 0 || *end != '\0' || getppid() != pid_t(parent))
+        return EXIT_FAILURE;
+
+    prepareForConfinement();
+    if (const PictureProblem problem = confine(); !problem.isNone())
+        return answer({{}, problem});
+    if (confined)
+        confined();
+
+    QFile file;
+    if (!file.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return answer({{}, {PictureProblem::Reason::CannotRead}});
+    return answer(preparePictureFile(file));
+}
+
+}  // namespace pilvoro

@@ -1,0 +1,80 @@
+// The words for why a player's picture cannot be used.
+#include "PictureProblem.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+
+namespace pilvoro {
+
+namespace {
+
+QString sizeProblem(const char* what, qint64 width, qint64 height)
+{
+    return QStringLiteral("%1 (%2\u00D7%3)").arg(QLatin1String(what)).arg(width).arg(height);
+}
+
+// In binary units, as "1.0 TiB".
+QString fileSize(qint64 bytes)
+{
+    static const char* const units[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    if (bytes < 1024)
+        return QStringLiteral("%1 B").arg(bytes);
+    double amount = double(bytes) / 1024;
+    int unit = 0;
+    // 1023.96 KiB shows as 1.0 MiB, not 1024.0 KiB.
+    while (amount >= 1023.95 && unit + 1 < int(std::size(units))) {
+        amount /= 1024;
+        ++unit;
+    }
+    return QStringLiteral("%1 %2").arg(amount, 0, 'f', 1).arg(QLatin1String(units[unit]));
+}
+
+QString systemError(qint64 errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(int(errorNumber)));
+}
+
+QString confinementStep(qint64 step)
+{
+    switch (step) {
+    case PictureProblem::Limits: return QStringLiteral("no resource limits");
+    case PictureProblem::NoNewPrivileges: return QStringLiteral("no way to give up privileges");
+    default: return QStringLiteral("no system-call filter");
+    }
+}
+
+}  // namespace
+
+QString PictureProblem::text() const
+{
+    switch (reason) {
+    case Reason::None: return {};
+    case Reason::NoSuchFile: return QStringLiteral("no such file");
+    case Reason::Folder: return QStringLiteral("it is a folder");
+    case Reason::CannotRead: return QStringLiteral("the file cannot be read");
+    case Reason::NotAPicture: return QStringLiteral("not a picture");
+    case Reason::Damaged: return QStringLiteral("the picture is damaged");
+    case Reason::UnsupportedJpeg: return QStringLiteral("an unsupported kind of JPEG");
+    case Reason::TooLarge: return sizeProblem("too large", first, second);
+    case Reason::TooSmall: return sizeProblem("too small", first, second);
+    case Reason::FileTooLarge: return QStringLiteral("too large (%1)").arg(fileSize(first));
+    case Reason::Cancelled: return QStringLiteral("cancelled");
+    case Reason::TookTooLong: return QStringLiteral("it took too long to read");
+    case Reason::NotConfined:
+        return QStringLiteral("pictures cannot be read safely here (%1: %2)")
+            .arg(confinementStep(first), systemError(second));
+    case Reason::NoHelper:
+        return QStringLiteral("pictures cannot be read safely here (the picture helper cannot be started: %1)")
+            .arg(systemError(first));
+    }
+    return QStringLiteral("the picture is damaged");
+}
+
+PictureProblem fileProblem(int errorNumber)
+{
+    const bool missing = errorNumber == ENOENT || errorNumber == ENOTDIR;
+    return {missing ? PictureProblem::Reason::NoSuchFile : PictureProblem::Reason::CannotRead};
+}
+
+}  // namespace pilvoro
