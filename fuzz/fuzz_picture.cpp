@@ -32,6 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("cancelled with nobody cancelling");
     }
 
+    // The same bytes as the picture helper's answer: the game gets a whole picture or a reason, never a part.
+    const PreparedPicture answered = pictureOfAnswer(bytes);
+    if (answered.problem.isNone() != (answered.whole.size() == QSize(600, 450)))
+        fail("an answer gave a picture and a reason, or neither");
+
     // The same bytes as the payload of an APP1 marker.
     const int orientation = exifOrientation(data, size);
     if (orientation < 1 || orientation > 8)

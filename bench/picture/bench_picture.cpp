@@ -1,16 +1,25 @@
 // Times preparing a player's picture from a file's bytes in memory, repeated, the median, beside the naive way:
 // a full-size decode, then the same crop and smooth scale. Prints one line a file for bench/picture.sh. With
-// "judge", times preparing each file once from its path and prints the reason it was refused.
+// "judge", times preparing each file once from its path and prints the reason it was refused. With "helper",
+// times one file from the request to the prepared picture as the game reads it, through the picture helper,
+// beside reading it in this process, and gives the helper's peak memory.
+#include "PictureReader.h"
 #include "PlayerPicture.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <cstdio>  // jpeglib.h uses FILE and size_t without including their headers
 #include <jpeglib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -87,13 +96,65 @@ int judge(int count, char** paths)
     return 0;
 }
 
+// helper: the picture helper; path: the file. Prints: in_process_ms helper_ms helper_peak_kB.
+int throughTheHelper(int argc, char** argv, const char* helper, int rounds, const char* path)
+{
+    QCoreApplication application(argc, argv);
+    pilvoro::PictureReader reader(QString::fromLocal8Bit(helper));
+    const QString name = QString::fromLocal8Bit(path);
+    const auto inProcess = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const pilvoro::PreparedPicture prepared = pilvoro::preparePicture(name);
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        return prepared.problem.isNone() ? elapsed.count() : -1.0;
+    };
+    const auto confined = [&] {
+        QEventLoop loop;
+        bool used = false;
+        const auto connection = QObject::connect(&reader, &pilvoro::PictureReader::finished,
+                                                 [&](const QString&, const pilvoro::PreparedPicture& prepared) {
+                                                     used = prepared.problem.isNone();
+                                                     loop.quit();
+                                                 });
+        const auto start = std::chrono::steady_clock::now();
+        reader.read(name);
+        loop.exec();
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        QObject::disconnect(connection);
+        return used ? elapsed.count() : -1.0;
+    };
+    inProcess();
+    confined();
+    std::vector<double> inProcessMs, confinedMs;
+    for (int round = 0; round < rounds; ++round) {
+        inProcessMs.push_back(inProcess());
+        confinedMs.push_back(confined());
+    }
+    if (std::min(*std::min_element(inProcessMs.begin(), inProcessMs.end()),
+                 *std::min_element(confinedMs.begin(), confinedMs.end())) < 0) {
+        std::fprintf(stderr, "cannot use %s\n", path);
+        return 1;
+    }
+    // Every helper reaped, so that its peak is counted among this process's children.
+    while (wait(nullptr) > 0 || errno == EINTR) {
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    std::printf("%.2f %.2f %ld\n", median(inProcessMs), median(confinedMs), children.ru_maxrss);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "judge") == 0)
         return judge(argc - 2, argv + 2);
+    if (argc == 5 && std::strcmp(argv[1], "helper") == 0)
+        return throughTheHelper(argc, argv, argv[2], std::atoi(argv[3]), argv[4]);
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s ROUNDS JPEG...\nprints: file ours_ms naive_ms\n"
-                             "       %s judge FILE...\nprints: file ms problem\n", argv[0], argv[0]);
+                             "       %s judge FILE...\nprints: file ms problem\n"
+                             "       %s helper HELPER ROUNDS FILE\nprints: in_process_ms helper_ms helper_peak_kB\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);

@@ -9,6 +9,9 @@ trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr > /dev/null
 
 test -x "$root/usr/bin/pilvoro"
+# The picture helper goes where a program's private helpers go, which is where the installed game looks.
+test -x "$root/usr/libexec/pilvoro/pilvoro-picture"
+strings "$root/usr/bin/pilvoro" | grep -qx ".*/libexec/pilvoro/pilvoro-picture"
 desktop-file-validate "$root/usr/share/applications/pilvoro.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.pilvoro.Pilvoro.metainfo.xml"
 for size in 16 32 48 64 128 256; do
