@@ -1,6 +1,8 @@
 // The picture helper's confinement: kernel limits, no new privileges, and a seccomp allow-list.
 #include "Confinement.h"
 
+#include "AddressSanitizer.h"
+
 #include <seccomp.h>
 
 #include <sched.h>
@@ -16,13 +18,7 @@ namespace pilvoro {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool addressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool addressSanitizer = false;
-#endif
+constexpr bool addressSanitizer = builtWithAddressSanitizer;
 
 // The largest accepted pictures need about 300 MB: a 40-megapixel 16-bit PNG, a sequential JPEG whose
 // colours come in separate scans. AddressSanitizer's shadow memory cannot live under any such limit.

@@ -1,4 +1,5 @@
 // pilvoro-picture: reads one player's picture for the game, confined; see PictureHelper.h.
+#include "AddressSanitizer.h"
 #include "PictureHelper.h"
 
 #include <unistd.h>
@@ -10,13 +11,6 @@ int main(int argc, char** argv)
     _exit(status);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PILVORO_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PILVORO_ADDRESS_SANITIZER 1
-#endif
-#endif
 #ifdef PILVORO_ADDRESS_SANITIZER
 // The helper ends with _exit, before any leak report could run; and it starts with no environment, so the
 // sanitizer's settings are given here.

@@ -173,6 +173,8 @@ void PictureReader::read(const QString& path)
     Pipe answer, messages;
     if (answer.error || messages.error)
         return refuse({Reason::NoHelper, answer.error ? answer.error : messages.error});
+    // Room for most of an answer at once, so that the helper seldom waits on the game; best effort.
+    fcntl(answer.write, F_SETPIPE_SZ, 1 << 20);
     if (const int error = spawnHelper(helper_, file.descriptor(), answer, messages, reading.helper); error != 0) {
         reading.helper = 0;
         return refuse({Reason::NoHelper, error});

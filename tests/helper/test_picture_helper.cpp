@@ -1,5 +1,6 @@
 // The picture helper as the game uses it: confined while it works, its faults and silences turned into
 // messages, ended at once when given up, and its answer trusted in nothing.
+#include "AddressSanitizer.h"
 #include "HelperProcesses.h"
 #include "PictureAnswer.h"
 #include "PictureFixtures.h"
@@ -97,6 +98,8 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problem);
+        if (builtWithAddressSanitizer && QByteArray(QTest::currentDataTag()).startsWith("more memory"))
+            QSKIP("a sanitizer build has no memory limit");
         PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER), 2s);
         const QString path = write(QStringLiteral("picture"), bytes);
         std::atomic<bool> done = false;
@@ -124,7 +127,8 @@ private slots:
         // Confined once it reads: wait until the filter is on.
         QTRY_COMPARE(procLine(helper, "status", "Seccomp:"), QByteArray("Seccomp: 2"));
         QCOMPARE(procLine(helper, "status", "NoNewPrivs:"), QByteArray("NoNewPrivs: 1"));
-        QCOMPARE(procLine(helper, "limits", "Max data size"), QByteArray("Max data size 536870912 536870912 bytes"));
+        if (!builtWithAddressSanitizer)
+            QCOMPARE(procLine(helper, "limits", "Max data size"), QByteArray("Max data size 536870912 536870912 bytes"));
         QCOMPARE(procLine(helper, "limits", "Max core file size"), QByteArray("Max core file size 0 0 bytes"));
         QCOMPARE(procLine(helper, "limits", "Max open files"), QByteArray("Max open files 32 32 files"));
         QCOMPARE(procFile(helper, "environ"), QByteArray());
