@@ -88,6 +88,13 @@ int spawnHelper(const QString& helper, int file, const Pipe& answer, const Pipe&
     return error;
 }
 
+// The picture helper beside the program (a build tree), otherwise where the package installs it.
+QString installedHelper()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/pilvoro-picture");
+    return QFileInfo(beside).isExecutable() ? beside : QStringLiteral(PILVORO_INSTALLED_HELPER);
+}
+
 bool reaped(pid_t pid)
 {
     int status;
@@ -142,12 +149,6 @@ PictureReader::~PictureReader()
     // Whatever is not gone yet is left to the system: the program does not wait.
 }
 
-QString PictureReader::installedHelper()
-{
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/pilvoro-picture");
-    return QFileInfo(beside).isExecutable() ? beside : QStringLiteral(PILVORO_INSTALLED_HELPER);
-}
-
 void PictureReader::read(const QString& path)
 {
     giveUp();
@@ -175,6 +176,8 @@ void PictureReader::read(const QString& path)
         return refuse({Reason::NoHelper, answer.error ? answer.error : messages.error});
     // Room for most of an answer at once, so that the helper seldom waits on the game; best effort.
     fcntl(answer.write, F_SETPIPE_SZ, 1 << 20);
+    if (helper_.isEmpty())
+        helper_ = installedHelper();
     if (const int error = spawnHelper(helper_, file.descriptor(), answer, messages, reading.helper); error != 0) {
         reading.helper = 0;
         return refuse({Reason::NoHelper, error});

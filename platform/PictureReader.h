@@ -22,15 +22,12 @@ namespace pilvoro {
 class PictureReader : public QObject {
     Q_OBJECT
 public:
-    // helper: the picture helper program to run. A helper that has not answered by answerTimeout is ended and
+    // helper: the picture helper program to run; empty, the one installed with the game. A helper that has not answered by answerTimeout is ended and
     // the picture took too long to read.
     explicit PictureReader(QString helper, std::chrono::milliseconds answerTimeout = std::chrono::seconds(30),
                            QObject* parent = nullptr);
     // A picture still being read is given up: closing the program never waits for the helper.
     ~PictureReader() override;
-
-    // The picture helper beside the program (a build tree), otherwise where it is installed.
-    static QString installedHelper();
 
     // Opens the file here, once, and hands the open file to a new helper. A picture still being read is given
     // up at once and never reported.

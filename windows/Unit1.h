@@ -29,8 +29,9 @@ public:
         Pause& pause;
         AddressOpener& browser;
         RandomDraws& random;
-        // The program that reads a player's picture; tests give one that misbehaves.
-        QString pictureHelper = PictureReader::installedHelper();
+        // The program that reads a player's picture, when not the one installed with the game; tests give
+        // one that misbehaves.
+        QString pictureHelper = {};
     };
 
     // The board is width columns of height cells; three by three is the board of the window's definition.

@@ -332,6 +332,22 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
+    void restartWhileReading_givesTheReadingUp()
+    {
+        Game game(holdingHelper());
+        game.start(QString());
+        game.tickFourTimes();
+        Drag drag({QUrl::fromLocalFile(heldPath)});
+        QVERIFY(drag.enter(*game.puzzle));
+        drag.drop(*game.puzzle);
+        QTRY_VERIFY(!runningChildren().isEmpty());
+        game.puzzle->BitBtn2Click();
+        QTRY_VERIFY(runningChildren().isEmpty());
+        QTest::qWait(50);
+        QVERIFY(game.showsTilesOf(builtInPicture()));
+        QVERIFY(errors.isEmpty());
+    }
+
     void drops_data()
     {
         QTest::addColumn<QList<QUrl>>("urls");
