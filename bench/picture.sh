@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Preparing a player's picture (read, upright, crop, 600×450) from a 24-megapixel baseline and an 18-megapixel
 # progressive photo made here: ours beside tjbench at the scale we decode at (the floor) and beside the naive way
-# (full-size decode, then a smooth scale); then the program's peak memory with each picture beside djpeg's, and
-# with 40-megapixel PNGs of four layouts; and the time to judge a 1 TiB sparse file that begins like a picture.
+# (full-size decode, then a smooth scale); the same through the picture helper, as the game reads it, and what
+# the helper costs on a small photo beside starting /bin/true and a do-nothing program linked to Qt's image code;
+# then the game's peak memory with each picture beside djpeg's, and with 40-megapixel PNGs of four layouts, with
+# the helper's own peak; and the time to judge a 1 TiB sparse file that begins like a picture.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 rounds=3
@@ -13,7 +15,8 @@ repeats=7  # medians of this many preparations a round
 "$top/tools/install-packages" <(printf '%s\n' time)
 build=$top/build-bench
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVORO_BENCHMARKS=ON > /dev/null
-cmake --build "$build" --target bench_picture make_photo pilvoro > /dev/null
+cmake --build "$build" --target bench_picture make_photo empty_gui pilvoro pilvoro-picture > /dev/null
+helper=$build/app/pilvoro-picture
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,6 +25,8 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/picture/make_photo" 5184 3456 > "$work/photo18.ppm"
 cjpeg -quality 92 -outfile "$work/baseline-24mp.jpg" "$work/photo24.ppm"
 cjpeg -quality 92 -progressive -outfile "$work/progressive-18mp.jpg" "$work/photo18.ppm"
+"$build/bench/picture/make_photo" 800 600 > "$work/photo05.ppm"
+cjpeg -quality 92 -outfile "$work/small-0.5mp.jpg" "$work/photo05.ppm"
 rm "$work"/*.ppm
 files=("$work/baseline-24mp.jpg" "$work/progressive-18mp.jpg")
 # 7296×5472, just under 40 megapixels, the most a PNG may have.
@@ -63,6 +68,15 @@ for ((round = 1; round <= rounds; round++)); do
   done
 done
 
+echo "the picture helper..." >&2
+# Request to prepared picture, in this process and through the helper (medians); the helper's peak memory.
+declare -A in_process through_helper helper_peak
+for file in "$work/small-0.5mp.jpg" "${files[@]}"; do
+  read -r in_process[$file] through_helper[$file] helper_peak[$file] \
+    < <("$build/bench/picture/bench_picture" helper "$helper" "$repeats" "$file")
+done
+starts=$("$build/bench/picture/bench_picture" start "$repeats" /bin/true "$build/bench/picture/empty_gui")
+
 echo "memory (the program on the offscreen platform, 7 s after start, 25 s for a 40-megapixel PNG, median of 3)..." >&2
 # Peak RSS in kB of the program started with the arguments given, read once the puzzle window is up (after
 # $settle seconds). A refused picture would not be measured: the program's line naming it is kept, and the run
@@ -89,6 +103,7 @@ done
 settle=25
 for file in "${pngs[@]}"; do
   with[$file]=$(median_of_3 "$(program_hwm "$file")" "$(program_hwm "$file")" "$(program_hwm "$file")")
+  read -r _ _ helper_peak[$file] < <("$build/bench/picture/bench_picture" helper "$helper" 1 "$file")
 done
 if [ -s "$work/refused" ]; then
   cat "$work/refused" >&2
@@ -108,6 +123,19 @@ for file in "${files[@]}"; do
 done
 echo "goals: ours/tj <= 1.3 for both; naive/ours >= 4 for the baseline file"
 
+printf '\n%-20s %14s %11s %16s %12s %15s\n' picture "in-process ms" "helper ms" "helper cost ms" "helper/tj" \
+  "helper peak MB"
+for file in "$work/small-0.5mp.jpg" "${files[@]}"; do
+  awk -v f="$(basename "$file")" -v i="${in_process[$file]}" -v h="${through_helper[$file]}" \
+      -v t="${floor[$file]:-}" -v p="${helper_peak[$file]}" \
+      'BEGIN { printf "%-20s %14.1f %11.1f %16.1f %12s %15.1f\n", f, i, h, h - i,
+               t == "" ? "-" : sprintf("%.2f", h / t), p / 1024 }'
+done
+while read -r program ms; do
+  printf 'start to end: %-12s %6.1f ms\n' "$(basename "$program")" "$ms"
+done <<< "$starts"
+echo "goals: helper cost on the small photo <= 40 ms; helper/tj <= 1.3 for the baseline file"
+
 printf '\n%-20s %14s %16s %14s\n' picture "program MB" "above none MB" "djpeg MB"
 printf '%-20s %14.1f\n' "(no picture)" "$(awk -v k="$without" 'BEGIN { print k / 1024 }')"
 for file in "${files[@]}"; do
@@ -119,12 +147,13 @@ awk -v w="${with[${files[0]}]}" -v n="$without" \
 awk -v w="${with[${files[1]}]}" -v n="$without" -v d="${djpeg_hwm[${files[1]}]}" \
     'BEGIN { printf "progressive: %.1f MB above djpeg at the same scale (goal <= 10)\n", (w - n - d) / 1024 }'
 
-printf '\n%-22s %8s %14s %16s\n' picture MB "program MB" "above none MB"
+printf '\n%-22s %8s %14s %16s %15s\n' picture MB "program MB" "above none MB" "helper peak MB"
 for file in "${pngs[@]}"; do
   awk -v f="$(basename "$file")" -v mb="$(stat -c %s "$file")" -v w="${with[$file]}" -v n="$without" \
-      'BEGIN { printf "%-22s %8.1f %14.1f %16.1f\n", f, mb / 1e6, w / 1024, (w - n) / 1024 }'
+      -v p="${helper_peak[$file]}" \
+      'BEGIN { printf "%-22s %8.1f %14.1f %16.1f %15.1f\n", f, mb / 1e6, w / 1024, (w - n) / 1024, p / 1024 }'
 done
-echo "goal: each 40-megapixel PNG <= 256 MB above the program without a picture"
+echo "goals: the game <= 8 MB above itself without a picture; the helper within its 512 MiB limit"
 
 printf '\n%-22s %10s  %s\n' file "judged ms" reason
 while read -r file ms reason; do

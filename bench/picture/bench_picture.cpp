@@ -2,7 +2,8 @@
 // a full-size decode, then the same crop and smooth scale. Prints one line a file for bench/picture.sh. With
 // "judge", times preparing each file once from its path and prints the reason it was refused. With "helper",
 // times one file from the request to the prepared picture as the game reads it, through the picture helper,
-// beside reading it in this process, and gives the helper's peak memory.
+// beside reading it in this process, and gives the helper's peak memory. With "start", times programs from
+// start to end.
 #include "PictureReader.h"
 #include "PlayerPicture.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -144,8 +146,31 @@ int throughTheHelper(int argc, char** argv, const char* helper, int rounds, cons
     return 0;
 }
 
+// Prints the median time from starting each program to its end, in ms, a line each.
+int startToEnd(int rounds, int count, char** programs)
+{
+    for (int i = 0; i < count; ++i) {
+        std::vector<double> ms;
+        for (int round = 0; round <= rounds; ++round) {
+            char* arguments[] = {programs[i], nullptr};
+            const auto start = std::chrono::steady_clock::now();
+            pid_t pid;
+            if (posix_spawn(&pid, programs[i], nullptr, nullptr, arguments, environ) != 0)
+                return 1;
+            waitpid(pid, nullptr, 0);
+            const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+            if (round > 0)
+                ms.push_back(elapsed.count());
+        }
+        std::printf("%s %.2f\n", programs[i], median(ms));
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc >= 4 && std::strcmp(argv[1], "start") == 0)
+        return startToEnd(std::atoi(argv[2]), argc - 3, argv + 3);
     if (argc >= 3 && std::strcmp(argv[1], "judge") == 0)
         return judge(argc - 2, argv + 2);
     if (argc == 5 && std::strcmp(argv[1], "helper") == 0)
@@ -153,8 +178,9 @@ int main(int argc, char** argv)
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s ROUNDS JPEG...\nprints: file ours_ms naive_ms\n"
                              "       %s judge FILE...\nprints: file ms problem\n"
-                             "       %s helper HELPER ROUNDS FILE\nprints: in_process_ms helper_ms helper_peak_kB\n",
-                     argv[0], argv[0], argv[0]);
+                             "       %s helper HELPER ROUNDS FILE\nprints: in_process_ms helper_ms helper_peak_kB\n"
+                             "       %s start ROUNDS PROGRAM...\nprints: program ms\n",
+                     argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
