@@ -8,13 +8,19 @@ namespace pilvoro {
 
 int exifOrientation(const unsigned char* app1, std::size_t size)
 {
-    constexpr int upright = 1;
-    // "Exif\0\0", then a TIFF header: byte order, 42, the offset of IFD0.
+    // "Exif\0\0", then the block.
     constexpr std::size_t tiffStart = 6;
-    if (size < tiffStart + 8 || std::memcmp(app1, "Exif\0\0", tiffStart) != 0)
+    if (size < tiffStart || std::memcmp(app1, "Exif\0\0", tiffStart) != 0)
+        return 1;
+    return tiffOrientation(app1 + tiffStart, size - tiffStart);
+}
+
+int tiffOrientation(const unsigned char* tiff, std::size_t tiffSize)
+{
+    constexpr int upright = 1;
+    // A TIFF header: byte order, 42, the offset of IFD0.
+    if (tiffSize < 8)
         return upright;
-    const unsigned char* tiff = app1 + tiffStart;
-    const std::size_t tiffSize = size - tiffStart;
     bool littleEndian;
     if (std::memcmp(tiff, "II", 2) == 0)
         littleEndian = true;

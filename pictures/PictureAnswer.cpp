@@ -1,6 +1,8 @@
 // The picture helper's answer, written by the helper and read by the game.
 #include "PictureAnswer.h"
 
+#include "PictureKind.h"
+
 #include <cstring>
 
 namespace pilvoro {
@@ -28,8 +30,12 @@ bool canComeFromTheHelper(const PictureProblem& problem)
     case Reason::CannotRead:
     case Reason::NotAPicture:
     case Reason::Damaged:
-    case Reason::UnsupportedJpeg:
         return problem.first == 0 && problem.second == 0;
+    case Reason::Unsupported:
+        return within(problem.first, qint64(PictureKind::Bmp)) && problem.first > 0 && problem.second == 0;
+    case Reason::CannotPlay:
+        return problem.first >= qint64(PictureKind::SvgDrawing) && problem.first <= qint64(lastPictureKind)
+               && problem.second == 0;
     case Reason::TooLarge:
     case Reason::TooSmall:
         return within(problem.first, 1 << 30) && within(problem.second, 1 << 30);

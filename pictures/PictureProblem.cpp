@@ -1,6 +1,8 @@
 // The words for why a player's picture cannot be used.
 #include "PictureProblem.h"
 
+#include "PictureKind.h"
+
 #include <cerrno>
 #include <cstring>
 #include <iterator>
@@ -44,6 +46,26 @@ QString confinementStep(qint64 step)
     }
 }
 
+QString kindName(qint64 kind)
+{
+    switch (PictureKind(kind)) {
+    case PictureKind::Jpeg: return QStringLiteral("JPEG");
+    case PictureKind::Png: return QStringLiteral("PNG");
+    case PictureKind::Heif: return QStringLiteral("HEIF picture");
+    case PictureKind::Avif: return QStringLiteral("AVIF picture");
+    case PictureKind::WebP: return QStringLiteral("WebP picture");
+    case PictureKind::JpegXl: return QStringLiteral("JPEG XL picture");
+    case PictureKind::Tiff: return QStringLiteral("TIFF picture");
+    case PictureKind::Gif: return QStringLiteral("GIF picture");
+    case PictureKind::Bmp: return QStringLiteral("BMP picture");
+    case PictureKind::SvgDrawing: return QStringLiteral("an SVG drawing");
+    case PictureKind::PhotoshopDocument: return QStringLiteral("a Photoshop document");
+    case PictureKind::CameraRaw: return QStringLiteral("a camera's raw photo");
+    case PictureKind::NotAPicture: break;
+    }
+    return QStringLiteral("picture");
+}
+
 }  // namespace
 
 QString PictureProblem::text() const
@@ -55,7 +77,8 @@ QString PictureProblem::text() const
     case Reason::CannotRead: return QStringLiteral("the file cannot be read");
     case Reason::NotAPicture: return QStringLiteral("not a picture");
     case Reason::Damaged: return QStringLiteral("the picture is damaged");
-    case Reason::UnsupportedJpeg: return QStringLiteral("an unsupported kind of JPEG");
+    case Reason::Unsupported: return QStringLiteral("an unsupported kind of %1").arg(kindName(first));
+    case Reason::CannotPlay: return QStringLiteral("%1, which Pilvoro cannot play").arg(kindName(first));
     case Reason::TooLarge: return sizeProblem("too large", first, second);
     case Reason::TooSmall: return sizeProblem("too small", first, second);
     case Reason::FileTooLarge: return QStringLiteral("too large (%1)").arg(fileSize(first));

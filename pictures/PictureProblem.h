@@ -15,7 +15,8 @@ struct PictureProblem {
         CannotRead,
         NotAPicture,
         Damaged,
-        UnsupportedJpeg,
+        Unsupported,    // first: the PictureKind it is an unsupported kind of
+        CannotPlay,     // first: the PictureKind, known but not a picture the game plays
         TooLarge,       // first × second pixels, upright
         TooSmall,       // first × second pixels, upright
         FileTooLarge,   // first: the file's size in bytes

@@ -6,6 +6,8 @@
 #include "JpegDecompressor.h"
 #include "PictureFile.h"
 #include "PictureInput.h"
+#include "PictureKind.h"
+#include "PictureSteps.h"
 #include "PngDecoder.h"
 
 #include <QBuffer>
@@ -30,8 +32,6 @@ namespace {
 constexpr int wholeWidth = 600, wholeHeight = 450;
 // Checked on the header, before anything is decoded. A progressive JPEG needs libjpeg's whole coefficient
 // buffer and a PNG is decoded at full size, so they get the lower pixel limit.
-constexpr qint64 maxSide = 30'000;
-constexpr qint64 maxBaselinePixels = 100'000'000;
 constexpr qint64 maxProgressivePixels = 40'000'000;
 constexpr qint64 maxPngPixels = 40'000'000;
 // What libjpeg may hold for one picture; catches what the header limits let through, e.g. a sequential
@@ -73,12 +73,6 @@ bool isCancelled(const std::atomic<bool>* cancel)
     return cancel && cancel->load(std::memory_order_relaxed);
 }
 
-// EXIF orientations 5 to 8 store the picture on its side.
-bool liesOnItsSide(int orientation)
-{
-    return orientation >= 5;
-}
-
 QImage turnUpright(const QImage& stored, int orientation)
 {
     const QTransform quarterTurn = QTransform().rotate(90);
@@ -104,31 +98,6 @@ QImage overWhite(const QImage& image)
     QPainter painter(&flat);
     painter.drawImage(0, 0, image);
     return flat;
-}
-
-// The largest 4:3 rectangle in the middle of the upright picture, scaled to the whole picture. The crop is
-// centred, so it is found on the picture as stored and only the 600×450 result is turned and flattened.
-// The picture has whole bytes a pixel.
-QImage cropScaleAndTurn(const QImage& stored, int orientation)
-{
-    const bool onItsSide = liesOnItsSide(orientation);
-    const int uprightWidth = onItsSide ? stored.height() : stored.width();
-    const int uprightHeight = onItsSide ? stored.width() : stored.height();
-    const int unit = std::min(uprightWidth / 4, uprightHeight / 3);
-    QSize crop(4 * unit, 3 * unit), whole(wholeWidth, wholeHeight);
-    if (onItsSide) {
-        crop.transpose();
-        whole.transpose();
-    }
-    const int x = (stored.width() - crop.width()) / 2, y = (stored.height() - crop.height()) / 2;
-    // A view into the decoded picture, not a copy of it.
-    QImage middle(stored.constScanLine(y) + x * (stored.depth() / 8), crop.width(), crop.height(),
-                  stored.bytesPerLine(), stored.format());
-    if (stored.format() == QImage::Format_Indexed8)
-        middle.setColorTable(stored.colorTable());  // copies the crop: the view is read-only
-    const QImage scaled = crop == whole ? middle.copy()
-                                        : middle.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return overWhite(turnUpright(scaled, orientation));
 }
 
 // --- JPEG, through libjpeg with scaled decoding ---
@@ -334,7 +303,7 @@ PreparedPicture prepareJpeg(PictureInput& input)
         case JERR_SOF_UNSUPPORTED:
         case JERR_CONVERSION_NOTIMPL:
         case JERR_NOT_COMPILED:
-            return PictureProblem{Reason::UnsupportedJpeg};
+            return PictureProblem{Reason::Unsupported, qint64(PictureKind::Jpeg)};
         default:
             return damaged;
         }
@@ -344,11 +313,10 @@ PreparedPicture prepareJpeg(PictureInput& input)
         return refused(problem());
     const qint64 width = cinfo.image_width, height = cinfo.image_height;
     const bool onItsSide = liesOnItsSide(r.orientation);
-    const qint64 maxPixels = cinfo.progressive_mode ? maxProgressivePixels : maxBaselinePixels;
-    if (width > maxSide || height > maxSide || width * height > maxPixels)
-        return refused(uprightSizeProblem(Reason::TooLarge));
-    if (std::min((onItsSide ? height : width) / 4, (onItsSide ? width : height) / 3) < minCropUnit)
-        return refused(uprightSizeProblem(Reason::TooSmall));
+    if (const PictureProblem size = judgeSize(width, height, r.orientation,
+                                              cinfo.progressive_mode ? maxProgressivePixels : maxPicturePixels);
+        !size.isNone())
+        return refused(size);
 
     // Four bytes a pixel either way: CMYK is turned into RGB in place.
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
@@ -365,7 +333,7 @@ PreparedPicture prepareJpeg(PictureInput& input)
         return refused(problem());
     if (cmyk)
         cmykToRgb(decoded, cinfo.saw_Adobe_marker);
-    return {cropScaleAndTurn(decoded, r.orientation), {}};
+    return {wholePictureOf(decoded, r.orientation), {}};
 }
 
 // --- PNG, through libpng: 8 bits a channel whatever the file stores ---
@@ -380,10 +348,8 @@ PreparedPicture preparePng(PictureInput& input)
     if (!decoder.readHeader())
         return refused(problem());
     const qint64 width = decoder.size().width(), height = decoder.size().height();
-    if (width > maxSide || height > maxSide || width * height > maxPngPixels)
-        return refused(sizeProblem(Reason::TooLarge, width, height));
-    if (std::min(width / 4, height / 3) < minCropUnit)
-        return refused(sizeProblem(Reason::TooSmall, width, height));
+    if (const PictureProblem size = judgeSize(width, height, 1, maxPngPixels); !size.isNone())
+        return refused(size);
     QImage pixels = decoder.readPixels();
     if (decoder.lackedMemory())
         return refused(sizeProblem(Reason::TooLarge, width, height));
@@ -395,10 +361,46 @@ PreparedPicture preparePng(PictureInput& input)
     // Premultiplied in place, as smooth scaling wants it, rather than copied.
     if (pixels.format() == QImage::Format_ARGB32)
         pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return {cropScaleAndTurn(pixels, 1), {}};
+    return {wholePictureOf(pixels, 1), {}};
 }
 
 }  // namespace
+
+PictureProblem judgeSize(qint64 width, qint64 height, int orientation, qint64 maxPixels)
+{
+    if (liesOnItsSide(orientation))
+        std::swap(width, height);
+    if (width > maxPictureSide || height > maxPictureSide || width * height > maxPixels)
+        return {Reason::TooLarge, width, height};
+    if (std::min(width / 4, height / 3) < minCropUnit)
+        return {Reason::TooSmall, width, height};
+    return {};
+}
+
+// The largest 4:3 rectangle in the middle of the upright picture, scaled to the whole picture. The crop is
+// centred, so it is found on the picture as stored and only the 600×450 result is turned and flattened.
+// The picture has whole bytes a pixel.
+QImage wholePictureOf(const QImage& stored, int orientation)
+{
+    const bool onItsSide = liesOnItsSide(orientation);
+    const int uprightWidth = onItsSide ? stored.height() : stored.width();
+    const int uprightHeight = onItsSide ? stored.width() : stored.height();
+    const int unit = std::min(uprightWidth / 4, uprightHeight / 3);
+    QSize crop(4 * unit, 3 * unit), whole(wholeWidth, wholeHeight);
+    if (onItsSide) {
+        crop.transpose();
+        whole.transpose();
+    }
+    const int x = (stored.width() - crop.width()) / 2, y = (stored.height() - crop.height()) / 2;
+    // A view into the decoded picture, not a copy of it.
+    QImage middle(stored.constScanLine(y) + x * (stored.depth() / 8), crop.width(), crop.height(),
+                  stored.bytesPerLine(), stored.format());
+    if (stored.format() == QImage::Format_Indexed8)
+        middle.setColorTable(stored.colorTable());  // copies the crop: the view is read-only
+    const QImage scaled = crop == whole ? middle.copy()
+                                        : middle.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return overWhite(turnUpright(scaled, orientation));
+}
 
 PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel)
 {
@@ -408,16 +410,22 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     const qint64 size = file.size();
     if (size > maxPictureFileSize)
         return refused({Reason::FileTooLarge, size});
-    char magic[8];
-    const qint64 n = file.peek(magic, sizeof magic);
+    QByteArray start(pictureKindBytes, Qt::Uninitialized);
+    const qint64 n = file.peek(start.data(), start.size());
     if (n < 0)
         return refused(cannotRead);
+    start.truncate(n);
     PictureInput input(file, size, cancel);
-    if (n >= 3 && std::memcmp(magic, "\xFF\xD8\xFF", 3) == 0)
-        return prepareJpeg(input);
-    if (n == 8 && std::memcmp(magic, "\x89PNG\r\n\x1A\n", 8) == 0)
-        return preparePng(input);
-    return refused(notAPicture);
+    switch (const PictureKind kind = pictureKind(start)) {
+    case PictureKind::Jpeg: return prepareJpeg(input);
+    case PictureKind::Png: return preparePng(input);
+    case PictureKind::SvgDrawing:
+    case PictureKind::PhotoshopDocument:
+    case PictureKind::CameraRaw:
+        return refused({Reason::CannotPlay, qint64(kind)});
+    default:
+        return refused(notAPicture);
+    }
 }
 
 PreparedPicture preparePictureData(const QByteArray& bytes, const std::atomic<bool>* cancel)

@@ -61,6 +61,15 @@ QByteArray withChunk(QByteArray png, const QByteArray& type, const QByteArray& d
     return png;
 }
 
+// The first box of an ISO media file, with its brands.
+QByteArray mediaBox(const QByteArray& major, const QList<QByteArray>& compatible)
+{
+    QByteArray box = "ftyp" + major + QByteArray(4, '\0');
+    for (const QByteArray& brand : compatible)
+        box += brand;
+    return bigEndian16(0) + bigEndian16(int(box.size() + 4)) + box;
+}
+
 // A picture with every alpha from opaque to clear, in colours that differ pixel by pixel.
 QImage translucent(int width, int height)
 {
@@ -367,6 +376,23 @@ void TestPlayerPicture::problem_data()
     // Within the limits, such a header is read on and the missing data found.
     QTest::newRow("baseline of 100 MP") << withClaimedSize(jpeg, 10000, 10000) << "the picture is damaged";
     QTest::newRow("progressive of 40 MP") << withClaimedSize(progressive, 8000, 5000) << "the picture is damaged";
+
+    // Known by their marks, never by their names; some are pictures the game does not play.
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"6\"/>\n";
+    QTest::newRow("SVG") << "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- a drawing -->\n" + svg
+                         << "an SVG drawing, which Pilvoro cannot play";
+    QTest::newRow("SVG, its element first") << "  \n" + svg << "an SVG drawing, which Pilvoro cannot play";
+    QTest::newRow("XML that is not SVG") << QByteArray("<?xml version=\"1.0\"?>\n<note>svg</note>\n")
+                                         << "not a picture";
+    QTest::newRow("Photoshop") << QByteArray("8BPS\0\1\0\0\0\0\0\0\0\3", 14)
+                               << "a Photoshop document, which Pilvoro cannot play";
+    QTest::newRow("raw photo, Fujifilm") << QByteArray("FUJIFILMCCD-RAW 0201FF383501")
+                                         << "a camera's raw photo, which Pilvoro cannot play";
+    QTest::newRow("raw photo, Canon CR3") << mediaBox("crx ", {"crx ", "isom"})
+                                          << "a camera's raw photo, which Pilvoro cannot play";
+    QTest::newRow("raw photo, Olympus") << QByteArray("IIRO\x08\0\0\0", 8)
+                                        << "a camera's raw photo, which Pilvoro cannot play";
+    QTest::newRow("a video") << mediaBox("isom", {"isom", "mp41"}) << "not a picture";
 
     QTest::newRow("59×45") << jpegOf(quadrants(59, 45)) << "too small (59\u00D745)";
     QTest::newRow("60×44") << pngOf(quadrants(60, 44)) << "too small (60\u00D744)";
