@@ -2,6 +2,7 @@
 #include "PictureHelper.h"
 
 #include "Confinement.h"
+#include "HeifDecoder.h"
 #include "PictureAnswer.h"
 #include "PlayerPicture.h"
 
@@ -10,6 +11,7 @@
 #include <QThreadPool>
 
 #include <malloc.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -43,12 +45,30 @@ int answer(const PreparedPicture& prepared)
     return writeAll(answerOf(prepared)) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// Two processors of those it may run on: the thread pools of Qt and of the codecs size themselves by them.
+void keepTwoProcessors()
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) <= 2)
+        return;
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &two);
+            ++kept;
+        }
+    sched_setaffinity(0, sizeof two, &two);
+}
+
 // Whatever opens files or sizes itself to the machine does so now, before the filter forbids it.
 void prepareForConfinement()
 {
-    // Two malloc arenas and two pool threads hold on a machine of any size.
+    // Two malloc arenas and two threads in each pool hold on a machine of any size.
     mallopt(M_ARENA_MAX, 2);
+    keepTwoProcessors();
     QThreadPool::globalInstance()->setMaxThreadCount(2);
+    prepareHeifDecoders();
     // Qt's image code sets itself up on first use.
     [[maybe_unused]] const QImage warm =
         QImage(8, 6, QImage::Format_ARGB32).scaled(4, 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -3,6 +3,7 @@
 #include "PlayerPicture.h"
 
 #include "ExifOrientation.h"
+#include "HeifDecoder.h"
 #include "JpegDecompressor.h"
 #include "PictureFile.h"
 #include "PictureInput.h"
@@ -51,10 +52,6 @@ PreparedPicture refused(const PictureProblem& problem)
     return {{}, problem};
 }
 
-PictureProblem sizeProblem(Reason reason, qint64 width, qint64 height)
-{
-    return {reason, width, height};
-}
 
 // Why reading stopped short, if it did.
 PictureProblem problemOf(PictureInput::Stop stop)
@@ -285,12 +282,8 @@ PreparedPicture prepareJpeg(PictureInput& input)
     auto reading = std::make_unique<JpegReading>(input);
     JpegReading& r = *reading;
     const jpeg_decompress_struct& cinfo = r.d.cinfo;
-    // Named with the size the player sees, upright; known once the frame header has been read.
-    const auto uprightSizeProblem = [&](Reason what) {
-        const bool onItsSide = liesOnItsSide(r.orientation);
-        const qint64 width = cinfo.image_width, height = cinfo.image_height;
-        return sizeProblem(what, onItsSide ? height : width, onItsSide ? width : height);
-    };
+    // Known once the frame header has been read.
+    const auto tooLargeAPicture = [&] { return tooLarge(cinfo.image_width, cinfo.image_height, r.orientation); };
     const auto problem = [&] {
         if (const PictureProblem stopped = problemOf(input.stop()); !stopped.isNone())
             return stopped;
@@ -298,7 +291,7 @@ PreparedPicture prepareJpeg(PictureInput& input)
         case JERR_IMAGE_TOO_BIG:  // over libjpeg's own limit, which it checks once the size is read
         case JERR_OUT_OF_MEMORY:
         case JERR_NO_BACKING_STORE:  // more than maxJpegMemory asked for
-            return uprightSizeProblem(Reason::TooLarge);
+            return tooLargeAPicture();
         case JERR_BAD_PRECISION:
         case JERR_SOF_UNSUPPORTED:
         case JERR_CONVERSION_NOTIMPL:
@@ -325,7 +318,7 @@ PreparedPicture prepareJpeg(PictureInput& input)
         return refused(problem());
     QImage decoded(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (decoded.isNull())
-        return refused(uprightSizeProblem(Reason::TooLarge));
+        return refused(tooLargeAPicture());
     std::vector<JSAMPROW> rows(cinfo.output_height);
     for (int y = 0; y < decoded.height(); ++y)
         rows[y] = decoded.scanLine(y);
@@ -348,11 +341,12 @@ PreparedPicture preparePng(PictureInput& input)
     if (!decoder.readHeader())
         return refused(problem());
     const qint64 width = decoder.size().width(), height = decoder.size().height();
-    if (const PictureProblem size = judgeSize(width, height, 1, maxPngPixels); !size.isNone())
+    const int orientation = decoder.orientation();
+    if (const PictureProblem size = judgeSize(width, height, orientation, maxPngPixels); !size.isNone())
         return refused(size);
     QImage pixels = decoder.readPixels();
     if (decoder.lackedMemory())
-        return refused(sizeProblem(Reason::TooLarge, width, height));
+        return refused(tooLarge(width, height, orientation));
     if (pixels.isNull())
         return refused(problem());
     // Scaling a large PNG takes a while too.
@@ -361,10 +355,16 @@ PreparedPicture preparePng(PictureInput& input)
     // Premultiplied in place, as smooth scaling wants it, rather than copied.
     if (pixels.format() == QImage::Format_ARGB32)
         pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return {wholePictureOf(pixels, 1), {}};
+    return {wholePictureOf(pixels, orientation), {}};
 }
 
 }  // namespace
+
+PictureProblem tooLarge(qint64 width, qint64 height, int orientation)
+{
+    return liesOnItsSide(orientation) ? PictureProblem{Reason::TooLarge, height, width}
+                                      : PictureProblem{Reason::TooLarge, width, height};
+}
 
 PictureProblem judgeSize(qint64 width, qint64 height, int orientation, qint64 maxPixels)
 {
@@ -419,6 +419,8 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     switch (const PictureKind kind = pictureKind(start)) {
     case PictureKind::Jpeg: return prepareJpeg(input);
     case PictureKind::Png: return preparePng(input);
+    case PictureKind::Heif:
+    case PictureKind::Avif: return prepareHeif(input, size, kind);
     case PictureKind::SvgDrawing:
     case PictureKind::PhotoshopDocument:
     case PictureKind::CameraRaw:

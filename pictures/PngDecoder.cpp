@@ -1,6 +1,8 @@
 // One PNG read with libpng from a player's picture file, row by row into 32-bit pixels.
 #include "PngDecoder.h"
 
+#include "ExifOrientation.h"
+
 #include <QSysInfo>
 
 namespace pilvoro {
@@ -53,8 +55,19 @@ bool PngDecoder::readHeader()
     // Nothing but the pixels, their palette and transparency is used: other chunks are skipped unread, so
     // no text or profile is inflated.
     png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // Bar the EXIF block, for the orientation the camera recorded.
+    png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_AS_DEFAULT, reinterpret_cast<png_const_bytep>("eXIf"), 1);
     png_read_info(png_, info_);
     return true;
+}
+
+int PngDecoder::orientation() const
+{
+    png_uint_32 size = 0;
+    png_bytep exif = nullptr;
+    if (png_get_eXIf_1(png_, info_, &size, &exif) == 0 || !exif)
+        return 1;
+    return tiffOrientation(exif, size);
 }
 
 QSize PngDecoder::size() const

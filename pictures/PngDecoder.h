@@ -23,6 +23,8 @@ public:
     // the caller judges it.
     bool readHeader();
     QSize size() const;
+    // The EXIF orientation of an eXIf chunk before the pixels; 1, upright as stored, without one.
+    int orientation() const;
     // Every pixel at 8 bits a channel, whatever the file stores: Format_RGB32, or Format_ARGB32 when it has
     // transparency. Null when libpng gave up, the input stopped, the caller cancelled (input.cancelled() is
     // asked between rows) or the memory for it was not there (lackedMemory()).

@@ -1,6 +1,7 @@
 // The picture helper as the game uses it: confined while it works, its faults and silences turned into
 // messages, ended at once when given up, and its answer trusted in nothing.
 #include "AddressSanitizer.h"
+#include "HeifFixtures.h"
 #include "HelperProcesses.h"
 #include "PictureAnswer.h"
 #include "PictureFixtures.h"
@@ -116,6 +117,29 @@ private slots:
         QCOMPARE(read.problem, problem);
         QCOMPARE(read.size, problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
         QTRY_VERIFY(runningChildren().isEmpty());
+    }
+
+    // Each decoder does its work within the filter and the limits.
+    void everyKindReadsConfined_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QImage picture = fixtures::quadrants(1600, 1200);
+        QTest::newRow("JPEG") << photo;
+        QTest::newRow("progressive JPEG") << fixtures::jpegOf(picture, fixtures::Coding::Progressive);
+        QTest::newRow("PNG") << fixtures::pngOf(picture);
+        QTest::newRow("16-bit PNG") << fixtures::pngOf(picture.convertToFormat(QImage::Format_RGBA64));
+        QTest::newRow("HEIC") << fixtures::heifOf(picture, heif_compression_HEVC);
+        QTest::newRow("AVIF") << fixtures::heifOf(picture, heif_compression_AV1);
+    }
+    void everyKindReadsConfined()
+    {
+        QFETCH(QByteArray, bytes);
+        if (bytes.isEmpty())
+            QSKIP("no encoder for this kind here");
+        PictureReader reader(QStringLiteral(PILVORO_PICTURE_HELPER));
+        const Read read = readThrough(reader, write(QStringLiteral("picture"), bytes));
+        QCOMPARE(read.problem, QString());
+        QCOMPARE(read.size, QSize(600, 450));
     }
 
     void confinedWhileItWorks()

@@ -1,4 +1,5 @@
 // Tests of a player's own picture: upright, cropped and scaled to 600×450, or refused with a reason.
+#include "HeifFixtures.h"
 #include "PictureFixtures.h"
 #include "PictureInput.h"
 #include "PlayerPicture.h"
@@ -242,6 +243,24 @@ void TestPlayerPicture::corners_data()
     QTest::newRow("PNG, interlaced 16-bit grey") << pngWritten(greys, PNG_COLOR_TYPE_GRAY, 16, true)
                                                  << QColor(Qt::black) << QColor(90, 90, 90) << QColor(170, 170, 170)
                                                  << white;
+    // A PNG's eXIf chunk holds the block without the "Exif" that starts an APP1 marker.
+    QTest::newRow("PNG turned left by its eXIf chunk")
+        << withChunk(pngOf(quadrants(800, 600)), "eXIf", exifBlock(6).mid(6)) << blue << red << yellow << green;
+
+    // As phones store them; small, so that encoding them here is quick.
+    const QImage small = quadrants(320, 240);
+    QTest::newRow("HEIC") << heifOf(small, heif_compression_HEVC) << red << green << blue << yellow;
+    QTest::newRow("AVIF") << heifOf(small, heif_compression_AV1) << red << green << blue << yellow;
+    QTest::newRow("AVIF, transparency over white")
+        << heifOf(quadrants(320, 240, Qt::transparent, QColor(0, 0, 0, 128), blue, yellow), heif_compression_AV1)
+        << white << grey << blue << yellow;
+    // The container's rotation is what the phone meant: an EXIF orientation beside it is not applied again.
+    QTest::newRow("HEIC turned left by its container, EXIF saying the same")
+        << heifOf(small, heif_compression_HEVC, 6, exifBlock(6).mid(6)) << blue << red << yellow << green;
+    QTest::newRow("HEIC turned left by its container, EXIF saying upright")
+        << heifOf(small, heif_compression_HEVC, 6, exifBlock(1).mid(6)) << blue << red << yellow << green;
+    QTest::newRow("AVIF mirrored by its container") << heifOf(small, heif_compression_AV1, 2) << green << red
+                                                    << yellow << blue;
 }
 
 void TestPlayerPicture::corners()
@@ -251,6 +270,8 @@ void TestPlayerPicture::corners()
     QFETCH(QColor, topRight);
     QFETCH(QColor, bottomLeft);
     QFETCH(QColor, bottomRight);
+    if (file.isEmpty())
+        QSKIP("libheif has no encoder for this format here");
 
     const PreparedPicture prepared = preparePictureData(file);
     QCOMPARE(prepared.problem.text(), QString());
@@ -377,6 +398,14 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("baseline of 100 MP") << withClaimedSize(jpeg, 10000, 10000) << "the picture is damaged";
     QTest::newRow("progressive of 40 MP") << withClaimedSize(progressive, 8000, 5000) << "the picture is damaged";
 
+    const QByteArray heic = heifOf(quadrants(320, 240), heif_compression_HEVC);
+    QTest::newRow("HEIC cut off") << heic.left(heic.size() * 2 / 3) << "the picture is damaged";
+    QTest::newRow("HEIC cut off in its boxes") << heic.left(200) << "the picture is damaged";
+    QTest::newRow("HEIC over 100 MP") << withClaimedHeifSize(heic, 10001, 10000) << "too large (10001\u00D710000)";
+    QTest::newRow("HEIC side over 30000") << withClaimedHeifSize(heic, 30001, 100) << "too large (30001\u00D7100)";
+    QTest::newRow("HEIC claiming another size") << withClaimedHeifSize(heic, 640, 480) << "the picture is damaged";
+    QTest::newRow("HEIC of 40×30") << heifOf(quadrants(40, 30), heif_compression_HEVC) << "too small (40\u00D730)";
+
     // Known by their marks, never by their names; some are pictures the game does not play.
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"6\"/>\n";
     QTest::newRow("SVG") << "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- a drawing -->\n" + svg
@@ -406,6 +435,8 @@ void TestPlayerPicture::problem()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, problem);
+    if (file.isEmpty() && QByteArray(QTest::currentDataTag()).startsWith("HEIC"))
+        QSKIP("libheif has no encoder for HEIC here");
 
     // The program's own line is all a player sees: no decoder and no Qt warning speaks on its own.
     QTest::failOnWarning(QRegularExpression(QString()));
