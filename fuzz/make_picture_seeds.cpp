@@ -1,5 +1,6 @@
 // Writes the picture fuzzer's seeds into a folder: small JPEGs of every kind with EXIF blocks for every
-// orientation value and broken ones, PNGs of every layout, and damaged files.
+// orientation value and broken ones, PNGs of every layout, HEIC and AVIF photos, and damaged files.
+#include "HeifFixtures.h"
 #include "PictureFixtures.h"
 
 #include <QDir>
@@ -61,5 +62,20 @@ int main(int argc, char** argv)
     write(QStringLiteral("grey-alpha.png"), pngWritten(translucent, PNG_COLOR_TYPE_GRAY_ALPHA, 8));
     write(QStringLiteral("rgba-16-bit-interlaced.png"), pngWritten(translucent, PNG_COLOR_TYPE_RGB_ALPHA, 16, true));
     write(QStringLiteral("palette-transparent.png"), pngWritten(translucent, PNG_COLOR_TYPE_PALETTE, 8));
+    QByteArray withExif = pngOf(picture);
+    const QByteArray exif = exifBlock(6).mid(6);
+    withExif.insert(33, bigEndian16(0) + bigEndian16(int(exif.size())) + "eXIf" + exif + QByteArray(4, '\0'));
+    write(QStringLiteral("exif-chunk.png"), withExif);
+
+    // Where libheif has the encoders; these seeds lead the fuzzer into libheif and its codecs.
+    const QByteArray heic = heifOf(picture, heif_compression_HEVC, 6, exifBlock(6).mid(6));
+    if (!heic.isEmpty()) {
+        write(QStringLiteral("turned.heic"), heic);
+        write(QStringLiteral("claims-10001x10000.heic"), withClaimedHeifSize(heic, 10001, 10000));
+        write(QStringLiteral("cut-off.heic"), heic.left(heic.size() / 2));
+    }
+    const QByteArray avif = heifOf(translucent, heif_compression_AV1, 2);
+    if (!avif.isEmpty())
+        write(QStringLiteral("transparent-mirrored.avif"), avif);
     return failures == 0 ? 0 : 1;
 }
