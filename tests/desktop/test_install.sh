@@ -9,9 +9,10 @@ trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr > /dev/null
 
 test -x "$root/usr/bin/pilvoro"
-# The picture helper goes where a program's private helpers go, which is where the installed game looks.
+# The picture helper goes where a program's private helpers go, which is where the installed game looks (a
+# name the game holds in UTF-16).
 test -x "$root/usr/libexec/pilvoro/pilvoro-picture"
-strings "$root/usr/bin/pilvoro" | grep -qx ".*/libexec/pilvoro/pilvoro-picture"
+strings -el "$root/usr/bin/pilvoro" | grep -x ".*/libexec/pilvoro/pilvoro-picture" > /dev/null
 desktop-file-validate "$root/usr/share/applications/pilvoro.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.pilvoro.Pilvoro.metainfo.xml"
 for size in 16 32 48 64 128 256; do
