@@ -3,6 +3,7 @@
 # progressive photo made here: ours beside tjbench at the scale we decode at (the floor) and beside the naive way
 # (full-size decode, then a smooth scale); the same through the picture helper, as the game reads it, and what
 # the helper costs on a small photo beside starting /bin/true and a do-nothing program linked to Qt's image code;
+# 12-megapixel HEIC and AVIF photos through the helper beside their formats' own decoders, time and peak memory;
 # then the game's peak memory with each picture beside djpeg's, and with 40-megapixel PNGs of four layouts, with
 # the helper's own peak; and the time to judge a 1 TiB sparse file that begins like a picture.
 set -euo pipefail
@@ -27,7 +28,17 @@ cjpeg -quality 92 -outfile "$work/baseline-24mp.jpg" "$work/photo24.ppm"
 cjpeg -quality 92 -progressive -outfile "$work/progressive-18mp.jpg" "$work/photo18.ppm"
 "$build/bench/picture/make_photo" 800 600 > "$work/photo05.ppm"
 cjpeg -quality 92 -outfile "$work/small-0.5mp.jpg" "$work/photo05.ppm"
-rm "$work"/*.ppm
+# 12 megapixels in the formats phones and the web use, for their own decoders to read beside ours.
+"$build/bench/picture/make_photo" 4000 3000 > "$work/photo12.ppm"
+convert "$work/photo12.ppm" "$work/photo12.png"
+heif-enc -q 80 -o "$work/photo-12mp.heic" "$work/photo12.png" > /dev/null
+avifenc -j 2 "$work/photo12.png" "$work/photo-12mp.avif" > /dev/null
+rm "$work"/*.ppm "$work/photo12.png"
+# Each format's own decoder, to be run as DECODER FILE OUTPUT.y4m.
+declare -A own_decoder=(
+  ["$work/photo-12mp.heic"]=$(command -v heif-dec || command -v heif-convert)
+  ["$work/photo-12mp.avif"]=avifdec
+)
 files=("$work/baseline-24mp.jpg" "$work/progressive-18mp.jpg")
 # 7296×5472, just under 40 megapixels, the most a PNG may have.
 pngs=()
@@ -76,6 +87,20 @@ for file in "$work/small-0.5mp.jpg" "${files[@]}"; do
     < <("$build/bench/picture/bench_picture" helper "$helper" "$repeats" "$file")
 done
 starts=$("$build/bench/picture/bench_picture" start "$repeats" /bin/true "$build/bench/picture/empty_gui")
+# The same for the other formats, beside their own decoders: medians of the time, the largest peak.
+declare -A own_ms own_peak
+for file in "${!own_decoder[@]}"; do
+  read -r _ through_helper[$file] helper_peak[$file] \
+    < <("$build/bench/picture/bench_picture" helper "$helper" "$repeats" "$file")
+  times=()
+  for ((run = 0; run < repeats; run++)); do
+    started=$(date +%s%N)
+    /usr/bin/time -f %M -o "$work/peak" "${own_decoder[$file]}" "$file" "$work/decoded.y4m" > /dev/null 2>&1
+    times+=("$(( ($(date +%s%N) - started) / 1000 ))")
+    own_peak[$file]=$(awk -v a="${own_peak[$file]:-0}" -v b="$(cat "$work/peak")" 'BEGIN { print b > a ? b : a }')
+  done
+  own_ms[$file]=$(printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] / 1000 }')
+done
 
 echo "memory (the program on the offscreen platform, 7 s after start, 25 s for a 40-megapixel PNG, median of 3)..." >&2
 # Peak RSS in kB of the program started with the arguments given, read once the puzzle window is up (after
@@ -135,6 +160,17 @@ while read -r program ms; do
   printf 'start to end: %-12s %6.1f ms\n' "$(basename "$program")" "$ms"
 done <<< "$starts"
 echo "goals: helper cost on the small photo <= 40 ms; helper/tj <= 1.3 for the baseline file"
+
+printf '\n%-20s %8s %11s %-14s %9s %10s %15s %13s\n' picture MB "helper ms" "own decoder" "its ms" \
+  "helper/it" "helper peak MB" "its peak MB"
+for file in "${!own_decoder[@]}"; do
+  awk -v f="$(basename "$file")" -v mb="$(stat -c %s "$file")" -v h="${through_helper[$file]}" \
+      -v d="$(basename "${own_decoder[$file]}")" -v o="${own_ms[$file]}" -v p="${helper_peak[$file]}" \
+      -v q="${own_peak[$file]}" \
+      'BEGIN { printf "%-20s %8.1f %11.1f %-14s %9.1f %10.2f %15.1f %13.1f\n", f, mb / 1e6, h, d, o, h / o,
+               p / 1024, q / 1024 }'
+done
+echo "goals: helper/it <= 1.3; the helper's peak <= its own decoder's + 20 MB"
 
 printf '\n%-20s %14s %16s %14s\n' picture "program MB" "above none MB" "djpeg MB"
 printf '%-20s %14.1f\n' "(no picture)" "$(awk -v k="$without" 'BEGIN { print k / 1024 }')"
