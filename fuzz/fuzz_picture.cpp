@@ -1,5 +1,7 @@
-// Fuzzes a player's picture: any bytes are either made into the 600×450 whole picture or refused with a reason.
+// Fuzzes a player's picture: any bytes are either made into the 600×450 whole picture or refused with a reason;
+// read as the picture helper's answer, they give the game a whole picture or a reason.
 #include "ExifOrientation.h"
+#include "PictureAnswer.h"
 #include "PlayerPicture.h"
 
 #include <cstdint>

@@ -110,13 +110,18 @@ struct PictureReader::Reading {
     quint64 serial = 0;
     pid_t helper = 0;
     int answer = -1, messages = -1;
-    // Holds the notifiers and the deadline, which may be what is telling the reader to give up.
-    QObject* watchers = new QObject;
+    // Holds the notifiers and the deadline, which may be what is telling the reader to give up; a child of the
+    // reader, so that it goes with the reader even if no event loop runs after it.
+    QObject* watchers;
     QSocketNotifier* answerArrives = nullptr;
     QSocketNotifier* messagesArrive = nullptr;
     QTimer* deadline = nullptr;
     QByteArray bytes;
 
+    Reading(QObject* reader, QString path, quint64 serial)
+        : path(std::move(path)), serial(serial), watchers(new QObject(reader))
+    {
+    }
     ~Reading()
     {
         // Nothing is watched once the descriptors close.
@@ -152,11 +157,8 @@ PictureReader::~PictureReader()
 void PictureReader::read(const QString& path)
 {
     giveUp();
-    static quint64 serials = 0;
-    current_ = std::make_unique<Reading>();
+    current_ = std::make_unique<Reading>(this, path, ++reads_);
     Reading& reading = *current_;
-    reading.path = path;
-    reading.serial = ++serials;
     // Reported later, as an answer would be.
     const auto refuse = [this, serial = reading.serial](const PictureProblem& problem) {
         QMetaObject::invokeMethod(

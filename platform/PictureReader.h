@@ -50,6 +50,8 @@ private:
     QString helper_;
     std::chrono::milliseconds answerTimeout_;
     std::unique_ptr<Reading> current_;
+    // Numbers the reads, so that a refusal queued for one given up is never reported.
+    quint64 reads_ = 0;
     // Helpers killed but not yet gone; asked after again until they are.
     std::vector<pid_t> unreaped_;
     QTimer* reaper_;
