@@ -142,11 +142,13 @@ private slots:
     {
         QTest::addColumn<QByteArrayList>("arguments");
         QTest::addColumn<QByteArray>("picture");
-        QTest::newRow("UTF-8") << QByteArrayList{"gr\xc3\xbc\xc3\x9f""e.png"} << QByteArray("gr\xc3\xbc\xc3\x9f""e.png");
+        QTest::newRow("UTF-8") << QByteArrayList{"gr\xc3\xbc\xc3\x9f""e.png"}
+                               << QByteArray("gr\xc3\xbc\xc3\x9f""e.png");
         QTest::newRow("not UTF-8") << QByteArrayList{"\xff\xfe.png"} << QByteArray("\xff\xfe.png");
-        QTest::newRow("not UTF-8, after a size") << QByteArrayList{"-s", "4", "/tmp/\xe9t\xe9.jpg"}
-                                                 << QByteArray("/tmp/\xe9t\xe9.jpg");
-        QTest::newRow("not UTF-8, starting with a dash") << QByteArrayList{"--", "-\xff.png"} << QByteArray("-\xff.png");
+        QTest::newRow("not UTF-8, after a size") << QByteArrayList{"-s", "4", "photos/\xe9t\xe9.jpg"}
+                                                 << QByteArray("photos/\xe9t\xe9.jpg");
+        QTest::newRow("not UTF-8, starting with a dash") << QByteArrayList{"--", "-\xff.png"}
+                                                         << QByteArray("-\xff.png");
         // What a decoder that let surrogates through would turn into other bytes.
         QTest::newRow("an encoded surrogate") << QByteArrayList{"\xed\xb3\xbf.png"} << QByteArray("\xed\xb3\xbf.png");
         // U+1F480, whose second UTF-16 half is the one that keeps the byte 0x80.

@@ -351,7 +351,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("readable");
-        QTest::newRow("UTF-8") << QByteArray("/home/me/gr\xc3\xbc\xc3\x9f""e.png") << QStringLiteral("/home/me/grüße.png");
+        QTest::newRow("UTF-8") << QByteArray("/home/me/gr\xc3\xbc\xc3\x9f""e.png")
+                               << QStringLiteral("/home/me/grüße.png");
         QTest::newRow("bytes of no UTF-8") << QByteArray("\xff\xfe.png") << "\\xFF\\xFE.png";
         QTest::newRow("a sequence cut short") << QByteArray("\xe2\x82.png") << "\\xE2\\x82.png";
         QTest::newRow("a sequence cut short by the end") << QByteArray("photo\xe2\x82") << "photo\\xE2\\x82";

@@ -370,15 +370,15 @@ private slots:
                                        << QStringLiteral("Pilvoro cannot use \"%1\": not a picture").arg(path("notes.jpg"));
         QTest::newRow("no such file") << QList<QUrl>{QUrl::fromLocalFile(path("gone.png"))} << true << false
                                       << QStringLiteral("Pilvoro cannot use \"%1\": no such file").arg(path("gone.png"));
-        QTest::newRow("a picture whose name is not UTF-8") << QList<QUrl>{fileAddress(pathBytes("\xff\xfe.png"))} << true
-                                                           << true << QString();
+        QTest::newRow("a picture whose name is not UTF-8")
+            << QList<QUrl>{fileAddress(pathBytes("\xff\xfe.png"))} << true << true << QString();
         QTest::newRow("no such file, by a name that is not UTF-8")
             << QList<QUrl>{fileAddress(pathBytes("\xfe\xff-gone.png"))} << true << false
             << QStringLiteral("Pilvoro cannot use \"%1/\\xFE\\xFF-gone.png\": no such file").arg(folder.path());
-        QTest::newRow("a picture at localhost") << QList<QUrl>{fileAddress(QFile::encodeName(fixturePath), "localhost")}
-                                                << true << true << QString();
-        QTest::newRow("a file on another computer") << QList<QUrl>{fileAddress(QFile::encodeName(fixturePath), "elsewhere")}
-                                                    << false << false << QString();
+        QTest::newRow("a picture at localhost")
+            << QList<QUrl>{fileAddress(QFile::encodeName(fixturePath), "localhost")} << true << true << QString();
+        QTest::newRow("a file on another computer")
+            << QList<QUrl>{fileAddress(QFile::encodeName(fixturePath), "elsewhere")} << false << false << QString();
         QTest::newRow("a name with a zero byte")
             << QList<QUrl>{fileAddress(QFile::encodeName(fixturePath) + QByteArray("\0.txt", 5))} << false << false
             << QString();
