@@ -1,8 +1,6 @@
 // Opens a player's picture file once and judges the open descriptor.
 #include "PictureFile.h"
 
-#include <QFile>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,10 +9,10 @@
 
 namespace pilvoro {
 
-PictureFile::PictureFile(const QString& path)
+PictureFile::PictureFile(const QByteArray& path)
 {
     using Reason = PictureProblem::Reason;
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         problem_ = fileProblem(errno);
         return;

@@ -3,15 +3,16 @@
 
 #include "PictureProblem.h"
 
-#include <QString>
+#include <QByteArray>
 
 namespace pilvoro {
 
 class PictureFile {
 public:
     // Opened without blocking, so that a pipe or a device put in the file's place cannot hold the caller;
-    // judged on the open descriptor, so that what is judged is what will be read.
-    explicit PictureFile(const QString& path);
+    // judged on the open descriptor, so that what is judged is what will be read. path is the file's name as
+    // the system has it.
+    explicit PictureFile(const QByteArray& path);
     ~PictureFile();
     PictureFile(const PictureFile&) = delete;
     PictureFile& operator=(const PictureFile&) = delete;

@@ -438,7 +438,7 @@ PreparedPicture preparePictureData(const QByteArray& bytes, const std::atomic<bo
     return preparePictureFile(buffer, cancel);
 }
 
-PreparedPicture preparePicture(const QString& path, const std::atomic<bool>* cancel)
+PreparedPicture preparePicture(const QByteArray& path, const std::atomic<bool>* cancel)
 {
     const PictureFile opened(path);
     if (!opened.problem().isNone())

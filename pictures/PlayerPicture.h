@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
-#include <QString>
 
 #include <atomic>
 
@@ -22,7 +21,7 @@ struct PreparedPicture {
 // large or too small with the upright size, a file larger than any picture allowed, and cancelled. Safe on any
 // thread; returns Cancelled soon after *cancel becomes true. The game reads players' pictures through the
 // picture helper; this reads in the calling process.
-PreparedPicture preparePicture(const QString& path, const std::atomic<bool>* cancel = nullptr);
+PreparedPicture preparePicture(const QByteArray& path, const std::atomic<bool>* cancel = nullptr);
 // The same for an open file, whose size() is what it held when opened: a larger file than any picture allowed
 // is refused before a byte of it is read, and a file that grows while it is read is damaged.
 PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel = nullptr);

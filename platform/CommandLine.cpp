@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "Board.h"
+#include "FileName.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -36,9 +37,10 @@ std::optional<BoardSize> boardSizeOf(const QString& value)
 
 CommandLine readCommandLine(int argc, const char* const* argv)
 {
+    // A picture's name is bytes in no promised encoding, and the parser takes text.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << textKeepingBytes(argv[i]);
     QCommandLineParser parser;
     // "-help" is the word help, not the letters h, e, l and p; a short option takes its value after a space ("-s 4").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -85,7 +87,7 @@ CommandLine readCommandLine(int argc, const char* const* argv)
                                   .arg(value, QString::number(kSmallestSide), QString::number(kLargestSide)));
         board = *asked;
     }
-    return CommandLine{.picture = pictures.value(0), .width = board.width, .height = board.height};
+    return CommandLine{.picture = bytesOfText(pictures.value(0)), .width = board.width, .height = board.height};
 }
 
 }  // namespace pilvoro

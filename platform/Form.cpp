@@ -19,15 +19,24 @@
 namespace pilvoro {
 
 namespace {
-// The one local file a drag carries; nothing when it carries several, or anything but a local file.
-std::optional<QString> droppedFile(const QMimeData* data)
+// The name of the one local file a drag carries; nothing when it carries several, or anything but a local file.
+// The address's path is percent-decoded to the bytes it names: a name need not be UTF-8, and a conversion to
+// text would turn the bytes that are not into others.
+std::optional<QByteArray> droppedFile(const QMimeData* data)
 {
     if (!data)
         return std::nullopt;
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile())
+    if (urls.size() != 1)
         return std::nullopt;
-    return urls.front().toLocalFile();
+    const QUrl& url = urls.front();
+    if (url.scheme() != QLatin1String("file") || !(url.host().isEmpty() || url.host() == QLatin1String("localhost")))
+        return std::nullopt;
+    QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    // No file's name holds a zero byte: the system would read the name only up to it, and open another file.
+    if (path.isEmpty() || path.contains('\0'))
+        return std::nullopt;
+    return path;
 }
 
 // Whether the file arrives is judged by its content once it is dropped; the drag itself only has to carry one.
@@ -123,7 +132,7 @@ void Form::dragMoveEvent(QDragMoveEvent* event)
 
 void Form::dropEvent(QDropEvent* event)
 {
-    const std::optional<QString> file = droppedFile(event->mimeData());
+    const std::optional<QByteArray> file = droppedFile(event->mimeData());
     if (!file)
         return;
     acceptFile(event);

@@ -1,6 +1,7 @@
 // A window with the show and close events the program's handlers expect.
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 
 namespace pilvoro {
@@ -18,8 +19,9 @@ protected:
     virtual void FormShow() {}
     // Runs on every close; the form is hidden, and closing the main window ends the program.
     virtual void FormClose() {}
-    // Runs when the player drops one local file on a form whose definition takes drops.
-    virtual void FormDropFile(const QString& /*path*/) {}
+    // Runs when the player drops one local file on a form whose definition takes drops; path is the file's
+    // name as the system has it.
+    virtual void FormDropFile(const QByteArray& /*path*/) {}
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -106,7 +106,7 @@ bool reaped(pid_t pid)
 
 // One picture being read: its helper, the two pipes it answers on, and how long it may take.
 struct PictureReader::Reading {
-    QString path;
+    QByteArray path;
     quint64 serial = 0;
     pid_t helper = 0;
     int answer = -1, messages = -1;
@@ -154,7 +154,7 @@ PictureReader::~PictureReader()
     // Whatever is not gone yet is left to the system: the program does not wait.
 }
 
-void PictureReader::read(const QString& path)
+void PictureReader::read(const QByteArray& path)
 {
     giveUp();
     current_ = std::make_unique<Reading>(this, path, ++reads_);
@@ -230,7 +230,7 @@ void PictureReader::answerArrived()
 
 void PictureReader::finish(const PreparedPicture& picture)
 {
-    const QString path = current_->path;
+    const QByteArray path = current_->path;
     giveUp();
     emit finished(path, picture);
 }

@@ -31,14 +31,14 @@ public:
 
     // Opens the file here, once, and hands the open file to a new helper. A picture still being read is given
     // up at once and never reported.
-    void read(const QString& path);
+    void read(const QByteArray& path);
     bool isReading() const { return current_ != nullptr; }
     // Ends the helper of a picture still being read, if any, without waiting for it; it is never reported.
     void giveUp();
 
 signals:
     // On the window's thread, once per read that was not given up. path is as given to read().
-    void finished(const QString& path, const pilvoro::PreparedPicture& picture);
+    void finished(const QByteArray& path, const pilvoro::PreparedPicture& picture);
 
 private:
     struct Reading;

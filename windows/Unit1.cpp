@@ -3,6 +3,7 @@
 
 #include "CodeClick.h"
 #include "ErrorMessages.h"
+#include "FileName.h"
 #include "TextColor.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -119,16 +120,17 @@ void TForm1::FormShow()
 
 void TForm1::FormClose() { Form3->close(); }
 
-void TForm1::FormDropFile(const QString& path) { openPicture(path); }
+void TForm1::FormDropFile(const QByteArray& path) { openPicture(path); }
 
-void TForm1::openPicture(const QString& path) { reader_.read(path); }
+void TForm1::openPicture(const QByteArray& path) { reader_.read(path); }
 
-void TForm1::pictureRead(const QString& path, const PreparedPicture& picture)
+void TForm1::pictureRead(const QByteArray& path, const PreparedPicture& picture)
 {
     const bool atStart = !isVisible();
     if (picture.whole.isNull()) {
-        std::fprintf(stderr, "pilvoro: cannot use %s: %s\n", qPrintable(path), qPrintable(picture.problem.text()));
-        const QString message = QStringLiteral("Pilvoro cannot use \"%1\": %2").arg(path, picture.problem.text());
+        const QString name = readableName(path);
+        std::fprintf(stderr, "pilvoro: cannot use %s: %s\n", qPrintable(name), qPrintable(picture.problem.text()));
+        const QString message = QStringLiteral("Pilvoro cannot use \"%1\": %2").arg(name, picture.problem.text());
         if (atStart)
             startProblem_ = message;
         else

@@ -44,7 +44,7 @@ public:
     // The player's picture, read in the background. Given before the window is first shown, it is on the board
     // from the first game; later, a new game starts with it. A picture that cannot be used is reported and
     // changes nothing.
-    void openPicture(const QString& path);
+    void openPicture(const QByteArray& path);
     // A picture given before the first show is still being read: the splash waits for it.
     bool startPicturePending() const { return !isVisible() && reader_.isReading(); }
 
@@ -76,11 +76,11 @@ public slots:
 protected:
     void FormShow() override;
     void FormClose() override;
-    void FormDropFile(const QString& path) override;
+    void FormDropFile(const QByteArray& path) override;
 
 private:
     void CheckSolved();
-    void pictureRead(const QString& path, const PreparedPicture& picture);
+    void pictureRead(const QByteArray& path, const PreparedPicture& picture);
     void usePicture(const QImage& whole);
     std::vector<PictureControl*> cellsOfTheBoard();
     PictureControl& cell(int k) const { return *cells_[static_cast<std::size_t>(k - 1)]; }

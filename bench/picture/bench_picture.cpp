@@ -90,7 +90,7 @@ int judge(int count, char** paths)
 {
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        const pilvoro::PreparedPicture prepared = pilvoro::preparePicture(QString::fromLocal8Bit(paths[i]));
+        const pilvoro::PreparedPicture prepared = pilvoro::preparePicture(paths[i]);
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
         std::printf("%s %.3f %s\n", paths[i], elapsed.count(),
                     prepared.problem.isNone() ? "used" : qPrintable(prepared.problem.text()));
@@ -103,7 +103,7 @@ int throughTheHelper(int argc, char** argv, const char* helper, int rounds, cons
 {
     QCoreApplication application(argc, argv);
     pilvoro::PictureReader reader(QString::fromLocal8Bit(helper));
-    const QString name = QString::fromLocal8Bit(path);
+    const QByteArray name = path;
     const auto inProcess = [&] {
         const auto start = std::chrono::steady_clock::now();
         const pilvoro::PreparedPicture prepared = pilvoro::preparePicture(name);
@@ -114,7 +114,7 @@ int throughTheHelper(int argc, char** argv, const char* helper, int rounds, cons
         QEventLoop loop;
         bool used = false;
         const auto connection = QObject::connect(&reader, &pilvoro::PictureReader::finished,
-                                                 [&](const QString&, const pilvoro::PreparedPicture& prepared) {
+                                                 [&](const QByteArray&, const pilvoro::PreparedPicture& prepared) {
                                                      used = prepared.problem.isNone();
                                                      loop.quit();
                                                  });

@@ -51,7 +51,7 @@ struct Read {
 Read readThrough(PictureReader& reader, const QString& path)
 {
     QSignalSpy finished(&reader, &PictureReader::finished);
-    reader.read(path);
+    reader.read(QFile::encodeName(path));
     if (!finished.wait(20000))
         return {QStringLiteral("no answer"), {}};
     const auto picture = finished.first().at(1).value<PreparedPicture>();
@@ -145,7 +145,7 @@ private slots:
     void confinedWhileItWorks()
     {
         PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER));
-        reader.read(write(QStringLiteral("hanging"), "hang    " + photo));
+        reader.read(QFile::encodeName(write(QStringLiteral("hanging"), "hang    " + photo)));
         pid_t helper = 0;
         QTRY_VERIFY((helper = runningChildren().value(0)) != 0);
         // Confined once it reads: wait until the filter is on.
@@ -174,7 +174,7 @@ private slots:
     void aNewReadEndsTheHelperOfTheLast()
     {
         PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER));
-        reader.read(write(QStringLiteral("held"), "hold    " + photo));
+        reader.read(QFile::encodeName(write(QStringLiteral("held"), "hold    " + photo)));
         pid_t first = 0;
         QTRY_VERIFY((first = runningChildren().value(0)) != 0);
         const Read second = readThrough(reader, write(QStringLiteral("photo.jpg"), photo));

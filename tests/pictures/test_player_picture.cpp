@@ -514,7 +514,7 @@ void TestPlayerPicture::problemOfAPath()
     const QTemporaryDir folder;
     const QString path = folder.filePath(name);
     make(path);
-    const PreparedPicture prepared = preparePicture(path);
+    const PreparedPicture prepared = preparePicture(QFile::encodeName(path));
     QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(prepared.problem.text(), problem);
     QCOMPARE(prepared.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));

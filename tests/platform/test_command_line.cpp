@@ -134,7 +134,37 @@ private slots:
         QCOMPARE(command.exitStatus, std::nullopt);
         QCOMPARE(command.width, width);
         QCOMPARE(command.height, height);
-        QCOMPARE(command.picture, picture);
+        QCOMPARE(command.picture, picture.toUtf8());
+    }
+
+    // A name is the bytes the system gave, whether or not they are UTF-8.
+    void pictureName_isKeptAsBytes_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArray>("picture");
+        QTest::newRow("UTF-8") << QByteArrayList{"gr\xc3\xbc\xc3\x9f""e.png"}
+                               << QByteArray("gr\xc3\xbc\xc3\x9f""e.png");
+        QTest::newRow("not UTF-8") << QByteArrayList{"\xff\xfe.png"} << QByteArray("\xff\xfe.png");
+        QTest::newRow("not UTF-8, after a size") << QByteArrayList{"-s", "4", "photos/\xe9t\xe9.jpg"}
+                                                 << QByteArray("photos/\xe9t\xe9.jpg");
+        QTest::newRow("not UTF-8, starting with a dash") << QByteArrayList{"--", "-\xff.png"}
+                                                         << QByteArray("-\xff.png");
+        // What a decoder that let surrogates through would turn into other bytes.
+        QTest::newRow("an encoded surrogate") << QByteArrayList{"\xed\xb3\xbf.png"} << QByteArray("\xed\xb3\xbf.png");
+        // U+1F480, whose second UTF-16 half is the one that keeps the byte 0x80.
+        QTest::newRow("a character beyond U+FFFF") << QByteArrayList{"\xf0\x9f\x92\x80\xbf.png"}
+                                                   << QByteArray("\xf0\x9f\x92\x80\xbf.png");
+    }
+    void pictureName_isKeptAsBytes()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, picture);
+        std::vector<const char*> argv{"pilvoro"};
+        for (const QByteArray& argument : arguments)
+            argv.push_back(argument.constData());
+        const pilvoro::CommandLine command = pilvoro::readCommandLine(int(argv.size()), argv.data());
+        QCOMPARE(command.exitStatus, std::nullopt);
+        QCOMPARE(command.picture.toHex(' '), picture.toHex(' '));
     }
 
     void aPictureThatCannotBeUsed_isNamedOnStderr_andTheGameGoesOn()

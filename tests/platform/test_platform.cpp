@@ -3,6 +3,7 @@
 #include "CodeClick.h"
 #include "DisplayPlatform.h"
 #include "ErrorMessages.h"
+#include "FileName.h"
 #include "Form.h"
 #include "KeyField.h"
 #include "PictureControl.h"
@@ -344,6 +345,32 @@ private slots:
         QCOMPARE(now, asked.isNull() ? QByteArray("") : asked);
         QCOMPARE(isSetAfter, !chosen.isNull());
         QCOMPARE(after, chosen.isNull() ? QByteArray("") : chosen);
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("readable");
+        QTest::newRow("UTF-8") << QByteArray("/home/me/gr\xc3\xbc\xc3\x9f""e.png")
+                               << QStringLiteral("/home/me/grüße.png");
+        QTest::newRow("bytes of no UTF-8") << QByteArray("\xff\xfe.png") << "\\xFF\\xFE.png";
+        QTest::newRow("a sequence cut short") << QByteArray("\xe2\x82.png") << "\\xE2\\x82.png";
+        QTest::newRow("a sequence cut short by the end") << QByteArray("photo\xe2\x82") << "photo\\xE2\\x82";
+        QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << "\\xC0\\xAF";
+        QTest::newRow("an encoded surrogate") << QByteArray("\xed\xa0\x80") << "\\xED\\xA0\\x80";
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << "\\xF4\\x90\\x80\\x80";
+        QTest::newRow("U+10FFFF") << QByteArray("\xf4\x8f\xbf\xbf") << QString::fromUcs4(U"\U0010FFFF");
+        // U+1F480, whose second UTF-16 half is the one that keeps the byte 0x80 in text.
+        QTest::newRow("a character beyond U+FFFF, then a stray byte")
+            << QByteArray("\xf0\x9f\x92\x80\x80") << QString::fromUcs4(U"\U0001F480") + "\\x80";
+    }
+    void fileNames()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, readable);
+        QCOMPARE(pilvoro::readableName(name), readable);
+        // Through text and back, as a command line's words go through its parser.
+        QCOMPARE(pilvoro::bytesOfText(pilvoro::textKeepingBytes(name)).toHex(' '), name.toHex(' '));
     }
 
     void topSplitter_keepsTheFullWidthOfItsParent()

@@ -67,7 +67,7 @@ struct Game : ProgramWindows {
     {
         random.script.insert(random.script.end(), draws.begin(), draws.end());
         if (!picture.isEmpty())
-            puzzle->openPicture(picture);
+            puzzle->openPicture(QFile::encodeName(picture));
         splash->showForm();
     }
     void tickFourTimes()
@@ -114,6 +114,12 @@ QImage builtInPicture()
     return whole;
 }
 
+// A file's address as a file manager writes it: the name's bytes percent-encoded, whatever they are.
+QUrl fileAddress(const QByteArray& path, const QByteArray& host = {})
+{
+    return QUrl::fromEncoded("file://" + host + path.toPercentEncoding("/"));
+}
+
 // Drag events as a file manager sends them to the window, which routes them to the widget that takes drops.
 struct Drag {
     QMimeData data;
@@ -155,6 +161,7 @@ class PlayerPictureTest : public QObject {
     QString heldPath;
 
     QString path(const QString& name) const { return folder.filePath(name); }
+    QByteArray pathBytes(const QByteArray& name) const { return QFile::encodeName(folder.path()) + '/' + name; }
 
     void write(const QString& name, const QByteArray& bytes) const
     {
@@ -184,6 +191,8 @@ private slots:
         fixture.save(fixturePath);
         QFile saved(fixturePath);
         QVERIFY(saved.open(QIODevice::ReadOnly));
+        // The same picture under a name that is not UTF-8.
+        QVERIFY(link(QFile::encodeName(fixturePath).constData(), pathBytes("\xff\xfe.png").constData()) == 0);
         heldPath = path("held.png");
         write("held.png", "hold    " + saved.readAll());
 
@@ -361,6 +370,18 @@ private slots:
                                        << QStringLiteral("Pilvoro cannot use \"%1\": not a picture").arg(path("notes.jpg"));
         QTest::newRow("no such file") << QList<QUrl>{QUrl::fromLocalFile(path("gone.png"))} << true << false
                                       << QStringLiteral("Pilvoro cannot use \"%1\": no such file").arg(path("gone.png"));
+        QTest::newRow("a picture whose name is not UTF-8")
+            << QList<QUrl>{fileAddress(pathBytes("\xff\xfe.png"))} << true << true << QString();
+        QTest::newRow("no such file, by a name that is not UTF-8")
+            << QList<QUrl>{fileAddress(pathBytes("\xfe\xff-gone.png"))} << true << false
+            << QStringLiteral("Pilvoro cannot use \"%1/\\xFE\\xFF-gone.png\": no such file").arg(folder.path());
+        QTest::newRow("a picture at localhost")
+            << QList<QUrl>{fileAddress(QFile::encodeName(fixturePath), "localhost")} << true << true << QString();
+        QTest::newRow("a file on another computer")
+            << QList<QUrl>{fileAddress(QFile::encodeName(fixturePath), "elsewhere")} << false << false << QString();
+        QTest::newRow("a name with a zero byte")
+            << QList<QUrl>{fileAddress(QFile::encodeName(fixturePath) + QByteArray("\0.txt", 5))} << false << false
+            << QString();
         QTest::newRow("two files") << QList<QUrl>{mine, notes} << false << false << QString();
         QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.com/mine.png")} << false << false
                                        << QString();

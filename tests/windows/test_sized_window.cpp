@@ -9,6 +9,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -158,7 +159,7 @@ private slots:
 
         // Given as a drop is, once the window shows: the new game keeps the board's size.
         QVERIFY(game.show());
-        game.puzzle->openPicture(distinctPixelsFile());
+        game.puzzle->openPicture(QFile::encodeName(distinctPixelsFile()));
         QTRY_VERIFY(game.puzzle->tiles().TileSource(1).image().pixel(0, 0) == distinctPixels().pixel(0, 0));
         // The first cell whose control shows anything but its tile's part of the picture, or white for the blank.
         const auto misplaced = [&] {
