@@ -118,7 +118,7 @@ struct PictureReader::Reading {
     QTimer* deadline = nullptr;
     QByteArray bytes;
 
-    Reading(QObject* reader, QString path, quint64 serial)
+    Reading(QObject* reader, QByteArray path, quint64 serial)
         : path(std::move(path)), serial(serial), watchers(new QObject(reader))
     {
     }
