@@ -6,13 +6,11 @@
 #include "DisplayFailure.h"
 #include "DisplayPlatform.h"
 #include "ErrorMessages.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ProgramWindows.h"
 
 #include <cstdio>
 #include <exception>
-#include <memory>
+#include <optional>
 
 using namespace pilvoro;
 
@@ -35,15 +33,9 @@ int main(int argc, char** argv)
     BrowserOpener browser;
     ClockSeededRandom random;
 
-    std::unique_ptr<TForm3> splash;
-    std::unique_ptr<TForm1> puzzle;
-    std::unique_ptr<TForm2> wholePicture;
+    std::optional<ProgramWindows> windows;
     try {
-        // The first window created is the main window: closing it ends the program.
-        splash.reset(Form3 = Application::createForm<TForm3>());
-        puzzle.reset(Form1 = Application::createForm<TForm1>(TForm1::Services{alert, pause, browser, random},
-                                                                   command.width, command.height));
-        wholePicture.reset(Form2 = Application::createForm<TForm2>());
+        windows.emplace(TForm1::Services{alert, pause, browser, random}, command.width, command.height);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pilvoro: %s\n", error.what());
         ErrorMessages::show(QString::fromUtf8(error.what()));

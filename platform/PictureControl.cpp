@@ -6,7 +6,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstdlib>
+
 namespace pilvoro {
+
+namespace {
+bool isWithinAPixel(QSize a, QSize b)
+{
+    return std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+}
+}  // namespace
 
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
 {
@@ -55,7 +64,11 @@ void PictureControl::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), palette().window().color());
     if (!image)
         return;
-    if (stretch_) {
+    if (stretch_ && isWithinAPixel(image->size(), size())) {
+        // A tile in a cell a pixel larger or smaller than its own: one row or column repeated or left out, every
+        // other pixel the tile's own. Smoothing would soften all of it for one pixel's sake.
+        painter.drawImage(rect(), image->convertToFormat(QImage::Format_RGB32));
+    } else if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), *image);
     } else {
