@@ -6,16 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cstdlib>
-
 namespace pilvoro {
-
-namespace {
-bool isWithinAPixel(QSize a, QSize b)
-{
-    return std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
-}
-}  // namespace
 
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
 {
@@ -37,6 +28,12 @@ void PictureControl::setSource(const QString& resourcePath) { setPicture(Picture
 void PictureControl::setStretch(bool stretch)
 {
     stretch_ = stretch;
+    update();
+}
+
+void PictureControl::setSmooth(bool smooth)
+{
+    smooth_ = smooth;
     update();
 }
 
@@ -64,18 +61,18 @@ void PictureControl::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), palette().window().color());
     if (!image)
         return;
-    if (stretch_ && isWithinAPixel(image->size(), size())) {
-        // A tile in a cell a pixel larger or smaller than its own: one row or column repeated or left out, every
-        // other pixel the tile's own. Smoothing would soften all of it for one pixel's sake.
-        painter.drawImage(rect(), image->convertToFormat(QImage::Format_RGB32));
-    } else if (stretch_) {
+    if (stretch_ && smooth_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), *image);
-    } else {
-        // Converted here to the screen's pixel format: left to the painter, the conversion of a tile is shared
-        // out to Qt's worker threads, and waking them costs more than converting 200×150 pixels.
-        painter.drawImage(0, 0, image->convertToFormat(QImage::Format_RGB32));
+        return;
     }
+    // Converted here to the screen's pixel format: left to the painter, the conversion of a tile is shared
+    // out to Qt's worker threads, and waking them costs more than converting 200×150 pixels.
+    const QImage shown = image->convertToFormat(QImage::Format_RGB32);
+    if (stretch_)
+        painter.drawImage(rect(), shown);
+    else
+        painter.drawImage(0, 0, shown);
 }
 
 }  // namespace pilvoro
