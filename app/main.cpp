@@ -6,13 +6,12 @@
 #include "DisplayFailure.h"
 #include "DisplayPlatform.h"
 #include "ErrorMessages.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "FontConfiguration.h"
+#include "ProgramWindows.h"
 
 #include <cstdio>
 #include <exception>
-#include <memory>
+#include <optional>
 
 using namespace pilvoro;
 
@@ -26,24 +25,20 @@ int main(int argc, char** argv)
     preferXOnWayland();
     // The arguments are ours alone: a picture named "-reverse" must not reach Qt as its option.
     int qtArgc = 1;
+    FontConfigurationReading fontConfiguration;
     DisplayFailureReport displayFailure;
     Application application(qtArgc, argv);
     displayFailure.release();
+    fontConfiguration.wait();
 
     SystemAlert alert;
     ThreadPause pause;
     BrowserOpener browser;
     ClockSeededRandom random;
 
-    std::unique_ptr<TForm3> splash;
-    std::unique_ptr<TForm1> puzzle;
-    std::unique_ptr<TForm2> wholePicture;
+    std::optional<ProgramWindows> windows;
     try {
-        // The first window created is the main window: closing it ends the program.
-        splash.reset(Form3 = Application::createForm<TForm3>());
-        puzzle.reset(Form1 = Application::createForm<TForm1>(TForm1::Services{alert, pause, browser, random},
-                                                                   command.width, command.height));
-        wholePicture.reset(Form2 = Application::createForm<TForm2>());
+        windows.emplace(TForm1::Services{alert, pause, browser, random}, command.width, command.height);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pilvoro: %s\n", error.what());
         ErrorMessages::show(QString::fromUtf8(error.what()));

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Time from start to first window, and memory 5 s after start, of pilvoro (without a picture, with a
-# 12-megapixel photo, and on the largest board) beside gnome-taquin and sgt-fifteen.
+# 12-megapixel photo, and on the largest board) beside an empty Qt window, gnome-taquin and sgt-fifteen.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=9
@@ -9,7 +9,7 @@ sample_seconds=5
 "$top/tools/install-packages" "$top/tools/test-packages"
 "$top/tools/install-packages" <(printf '%s\n' gnome-taquin sgt-puzzles xvfb xauth openbox dbus libx11-dev)
 cmake -S "$top" -B "$top/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVORO_BENCHMARKS=ON > /dev/null
-cmake --build "$top/build-bench" --target pilvoro windowwatch > /dev/null
+cmake --build "$top/build-bench" --target pilvoro windowwatch emptywindow > /dev/null
 watch=$top/build-bench/bench/startup/windowwatch
 
 # One X server, window manager and session bus for all three, and the same empty home and settings.
@@ -19,12 +19,13 @@ source "$top/bench/xsession.sh"
 photo=$work/photo.jpg
 convert -size 1000x750 plasma:fractal -resize 4000x3000! -attenuate 0.4 +noise Gaussian -quality 90 "$photo"
 
-names=(pilvoro pilvoro+photo pilvoro-8x8 gnome-taquin sgt-fifteen)
-# Each on a 3×3 board but pilvoro-8x8.
+names=(pilvoro pilvoro+photo pilvoro-8x8 empty-qt gnome-taquin sgt-fifteen)
+# Each on a 3×3 board but pilvoro-8x8; empty-qt is the floor, a Qt Widgets window with nothing in it.
 declare -A command=(
   [pilvoro]="$top/build-bench/app/pilvoro"
   [pilvoro-8x8]="$top/build-bench/app/pilvoro --size 8"
   [pilvoro+photo]="$top/build-bench/app/pilvoro $photo"
+  [empty-qt]="$top/build-bench/bench/startup/emptywindow"
   [gnome-taquin]="/usr/games/gnome-taquin --fifteen --size=3"
   [sgt-fifteen]="/usr/games/sgt-fifteen 3x3"
 )
@@ -83,8 +84,9 @@ awk -v t1="${med[pilvoro-8x8,map_ms]}" -v t2="${med[pilvoro,map_ms]}" \
     -v r1="${med[pilvoro-8x8,rss_kb]}" -v r2="${med[pilvoro,rss_kb]}" \
     -v p1="${med[pilvoro-8x8,pss_kb]}" -v p2="${med[pilvoro,pss_kb]}" \
     'BEGIN { printf "%-26s %9.2f %9.2f %9.2f   %s\n", "8x8 / 3x3", t1 / t2, r1 / r2, p1 / p2, "window <= 1.05" }'
-for other in sgt-fifteen gnome-taquin; do
+for other in empty-qt sgt-fifteen gnome-taquin; do
   goal="window <= 1.0, RSS <= 1.3"
+  [ "$other" = empty-qt ] && goal="window <= 1.1"
   [ "$other" = gnome-taquin ] && goal="RSS <= 0.6"
   awk -v n="$other" -v t1="${med[pilvoro,map_ms]}" -v t2="${med[$other,map_ms]}" \
       -v r1="${med[pilvoro,rss_kb]}" -v r2="${med[$other,rss_kb]}" \

@@ -1,4 +1,5 @@
 // Fuzzes the real puzzle window on the offscreen platform: each input byte is one step of a game.
+#include "Application.h"
 #include "WindowDriver.h"
 
 using namespace pilvoro;

@@ -22,7 +22,9 @@ struct BoardSize {
 // "N" for N×N, or "WxH"; each side one the board takes.
 std::optional<BoardSize> boardSizeOf(const QString& value)
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9])(?:[xX]([0-9]))?$"));
+    // Anchored at the very end: "$" would also take a value that ends in a newline.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9])(?:[xX]([0-9]))?")));
     const QRegularExpressionMatch match = form.match(value);
     if (!match.hasMatch())
         return std::nullopt;

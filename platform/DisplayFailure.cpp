@@ -1,6 +1,7 @@
 // One clear line and status 1, instead of Qt's advice and an abort, when no display can be opened.
 #include "DisplayFailure.h"
 
+#include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -63,23 +64,28 @@ QString whatWasTried()
         else
             tried << label;
     }
+    // A platform that started but found nothing to show windows on: a frame buffer or graphics card.
+    if (const QString started = QGuiApplication::platformName(); !started.isEmpty())
+        tried << QStringLiteral("\"%1\" (no screen)").arg(started);
     if (tried.isEmpty())
         return QStringLiteral("Qt started no window system");
     return QStringLiteral("tried ") + tried.join(QStringLiteral(", then "));
 }
 
+[[noreturn]] void reportNoDisplay()
+{
+    std::fprintf(stderr, "pilvoro: cannot open a display (%s)\n", qPrintable(whatWasTried()));
+    std::_Exit(1);
+}
+
 void holdOrReport(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const std::lock_guard lock(heldLock);
-    // Qt's last word when no platform could be started; after it Qt would abort.
-    if (type == QtFatalMsg && text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
-        std::fprintf(stderr, "pilvoro: cannot open a display (%s)\n", qPrintable(whatWasTried()));
-        std::_Exit(1);
-    }
-    if (type == QtFatalMsg) {
-        qtHandler(type, context, text);
-        return;
-    }
+    // While the platform starts, Qt's fatal messages all mean it has no display: no platform could be started
+    // ("no Qt platform plugin could be initialized"), or the one started found no device to show on ("Could not
+    // find DRM device!"). After them Qt would abort.
+    if (type == QtFatalMsg)
+        reportNoDisplay();
     held.append({type, context.category, text});
 }
 
@@ -93,6 +99,11 @@ void DisplayFailureReport::release()
 {
     if (!qtHandler)
         return;
+    // The frame buffer platform starts without a screen and would abort only at the first window.
+    if (qGuiApp && QGuiApplication::screens().isEmpty()) {
+        const std::lock_guard lock(heldLock);
+        reportNoDisplay();
+    }
     qInstallMessageHandler(qtHandler);
     const std::lock_guard lock(heldLock);
     for (const HeldMessage& message : std::as_const(held))

@@ -4,8 +4,8 @@
 namespace pilvoro {
 
 // Made just before the application object: until release(), Qt's messages are held back. If Qt can open no
-// display, it prints "pilvoro: cannot open a display (what was tried)" and ends the program with status 1;
-// release() hands the held messages on, as Qt would have printed them.
+// display, or opens a platform with no screen, it prints "pilvoro: cannot open a display (what was tried)" and
+// ends the program with status 1; otherwise release() hands the held messages on, as Qt would have printed them.
 class DisplayFailureReport {
 public:
     DisplayFailureReport();

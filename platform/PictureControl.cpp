@@ -31,6 +31,12 @@ void PictureControl::setStretch(bool stretch)
     update();
 }
 
+void PictureControl::setSmooth(bool smooth)
+{
+    smooth_ = smooth;
+    update();
+}
+
 void PictureControl::mousePressEvent(QMouseEvent* event)
 {
     emit mousePressed(event->button());
@@ -55,14 +61,18 @@ void PictureControl::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), palette().window().color());
     if (!image)
         return;
-    if (stretch_) {
+    if (stretch_ && smooth_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), *image);
-    } else {
-        // Converted here to the screen's pixel format: left to the painter, the conversion of a tile is shared
-        // out to Qt's worker threads, and waking them costs more than converting 200×150 pixels.
-        painter.drawImage(0, 0, image->convertToFormat(QImage::Format_RGB32));
+        return;
     }
+    // Converted here to the screen's pixel format: left to the painter, the conversion of a tile is shared
+    // out to Qt's worker threads, and waking them costs more than converting 200×150 pixels.
+    const QImage shown = image->convertToFormat(QImage::Format_RGB32);
+    if (stretch_)
+        painter.drawImage(rect(), shown);
+    else
+        painter.drawImage(0, 0, shown);
 }
 
 }  // namespace pilvoro

@@ -20,6 +20,9 @@ public:
 
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
+    // A stretched picture is smoothed unless told otherwise; unsmoothed, a picture a pixel larger or smaller
+    // than the control has one row or column repeated or left out, and every other pixel is its own.
+    void setSmooth(bool smooth);
 
 signals:
     void mousePressed(Qt::MouseButton button);
@@ -32,6 +35,7 @@ protected:
 private:
     Picture picture_;
     bool stretch_ = false;
+    bool smooth_ = true;
     // A picture that failed to decode has been reported and draws empty from then on.
     bool failed_ = false;
 };

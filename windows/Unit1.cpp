@@ -99,6 +99,10 @@ std::vector<PictureControl*> TForm1::cellsOfTheBoard()
         cell->setObjectName(QStringLiteral("Cell%1").arg(k));
         const CellRect place = board_.cellRect(k);
         cell->setGeometry(place.x, place.y, place.width, place.height);
+        // A tile away from home may be a pixel larger or smaller than the cell: it fills the cell all the same,
+        // unsoftened.
+        cell->setStretch(true);
+        cell->setSmooth(false);
         connect(cell, &PictureControl::mousePressed, this, &TForm1::ImageMouseDown);
         cells.push_back(cell);
     }

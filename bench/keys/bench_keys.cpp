@@ -7,9 +7,7 @@
 // including what Qt's worker threads do for them.
 #include "Application.h"
 #include "Fakes.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ProgramWindows.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -17,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 
 using namespace pilvoro;
 
@@ -65,12 +62,11 @@ int main(int argc, char** argv)
     RecordingPause pause;
     RecordingBrowser browser;
     ScriptedRandom random;
-    std::unique_ptr<TForm3> splash(Form3 = Application::createForm<TForm3>());
-    std::unique_ptr<TForm1> puzzle(Form1 = Application::createForm<TForm1>(TForm1::Services{alert, pause, browser, random}, side, side));
-    std::unique_ptr<TForm2> wholePicture(Form2 = Application::createForm<TForm2>());
-    splash->Timer1.switchOff();
+    ProgramWindows windows(TForm1::Services{alert, pause, browser, random}, side, side);
+    windows.splash->Timer1.switchOff();
+    TForm1* const puzzle = windows.puzzle.get();
     puzzle->showForm();
-    if (!QTest::qWaitForWindowActive(puzzle.get())) {
+    if (!QTest::qWaitForWindowActive(puzzle)) {
         std::fprintf(stderr, "bench_keys: the puzzle window did not become active\n");
         return 1;
     }

@@ -26,5 +26,14 @@ row "no display at all" "pilvoro: cannot open a display (tried X, with DISPLAY u
 row "an X display that is not there" 'pilvoro: cannot open a display (tried X display ":4711")' DISPLAY=:4711
 row "each platform asked for" 'pilvoro: cannot open a display (tried X display ":4711", then "none" (not installed))' \
   DISPLAY=:4711 QT_QPA_PLATFORM='xcb;none'
+# The frame buffer and the graphics card's own platform start, then find nothing to show on: each is sent to a
+# device that cannot exist, whatever this machine has.
+row "the frame buffer without a screen" 'pilvoro: cannot open a display (tried "linuxfb" (no screen))' \
+  QT_QPA_PLATFORM=linuxfb:fb=/dev/null/fb0
+kms=$(mktemp)
+trap 'rm -f "$kms"' EXIT
+echo '{ "device": "/dev/null/card0" }' > "$kms"
+row "EGL without a graphics card" 'pilvoro: cannot open a display (tried "eglfs" (no screen))' \
+  QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms QT_QPA_EGLFS_KMS_CONFIG="$kms"
 
 [ "$failures" -eq 0 ]

@@ -214,41 +214,54 @@ void TestBoard::checkSolved()
 
 void TestBoard::cellGeometry_data()
 {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
+    QTest::addColumn<int>("cellWidth");
+    QTest::addColumn<int>("cellHeight");
 
     // Numbered down each column, then across.
-    QTest::newRow("cell 1") << 1 << 0 << 0 << 0 << 0;
-    QTest::newRow("cell 2") << 2 << 0 << 1 << 0 << 150;
-    QTest::newRow("cell 3") << 3 << 0 << 2 << 0 << 300;
-    QTest::newRow("cell 4") << 4 << 1 << 0 << 200 << 0;
-    QTest::newRow("cell 5") << 5 << 1 << 1 << 200 << 150;
-    QTest::newRow("cell 6") << 6 << 1 << 2 << 200 << 300;
-    QTest::newRow("cell 7") << 7 << 2 << 0 << 400 << 0;
-    QTest::newRow("cell 8") << 8 << 2 << 1 << 400 << 150;
-    QTest::newRow("cell 9") << 9 << 2 << 2 << 400 << 300;
+    QTest::newRow("cell 1") << 3 << 3 << 1 << 0 << 0 << 0 << 0 << 200 << 150;
+    QTest::newRow("cell 2") << 3 << 3 << 2 << 0 << 1 << 0 << 150 << 200 << 150;
+    QTest::newRow("cell 3") << 3 << 3 << 3 << 0 << 2 << 0 << 300 << 200 << 150;
+    QTest::newRow("cell 4") << 3 << 3 << 4 << 1 << 0 << 200 << 0 << 200 << 150;
+    QTest::newRow("cell 5") << 3 << 3 << 5 << 1 << 1 << 200 << 150 << 200 << 150;
+    QTest::newRow("cell 6") << 3 << 3 << 6 << 1 << 2 << 200 << 300 << 200 << 150;
+    QTest::newRow("cell 7") << 3 << 3 << 7 << 2 << 0 << 400 << 0 << 200 << 150;
+    QTest::newRow("cell 8") << 3 << 3 << 8 << 2 << 1 << 400 << 150 << 200 << 150;
+    QTest::newRow("cell 9") << 3 << 3 << 9 << 2 << 2 << 400 << 300 << 200 << 150;
+    // Boundaries fall between pixels: 450 / 4 = 112.5 rounds up to 113, 600 / 7 = 85.7 to 86, 2 · 600 / 7 =
+    // 171.4 down to 171.
+    QTest::newRow("4x4 cell 2") << 4 << 4 << 2 << 0 << 1 << 0 << 113 << 150 << 112;
+    QTest::newRow("4x4 cell 16") << 4 << 4 << 16 << 3 << 3 << 450 << 338 << 150 << 112;
+    QTest::newRow("7x8 cell 11") << 7 << 8 << 11 << 1 << 2 << 86 << 113 << 85 << 56;
 }
 
 void TestBoard::cellGeometry()
 {
+    QFETCH(int, width);
+    QFETCH(int, height);
     QFETCH(int, cell);
     QFETCH(int, column);
     QFETCH(int, row);
     QFETCH(int, x);
     QFETCH(int, y);
+    QFETCH(int, cellWidth);
+    QFETCH(int, cellHeight);
 
-    const Board board;
+    const Board board(width, height);
     const CellPlace place = board.cellPlace(cell);
     QCOMPARE(place.column, column);
     QCOMPARE(place.row, row);
     const CellRect rect = board.cellRect(cell);
     QCOMPARE(rect.x, x);
     QCOMPARE(rect.y, y);
-    QCOMPARE(rect.width, 200);
-    QCOMPARE(rect.height, 150);
+    QCOMPARE(rect.width, cellWidth);
+    QCOMPARE(rect.height, cellHeight);
 }
 
 void TestBoard::textForm_data()

@@ -188,8 +188,10 @@ void TestShuffle::smallBoardsDealEveryReachableBoardAlike()
     const int games = int(reachable.size()) - 1;
     constexpr int dealsPerGame = 100;
     std::map<Board::CellArray, int> dealt;
-    Board board(width, height);
+    const Board solved(width, height);
     for (int deal = 0; deal < games * dealsPerGame; ++deal) {
+        // Each deal from the solved board: a deal from the last one would hide the bias of a single shuffle.
+        Board board = solved;
         SeededDraws random{unsigned(deal)};
         Shuffle(board, random);
         QVERIFY2(reachable.count(board.Cells) == 1, board.text().c_str());
@@ -199,7 +201,7 @@ void TestShuffle::smallBoardsDealEveryReachableBoardAlike()
     QCOMPARE(int(dealt.size()), games);
     // A fair deal gives each board 100 times, give or take about 10; a skewed one strays far further.
     for (const auto& [cells, times] : dealt) {
-        Board shown = board;
+        Board shown = solved;
         shown.Cells = cells;
         QVERIFY2(times > 50 && times < 150, (shown.text() + " dealt " + std::to_string(times) + " times").c_str());
     }

@@ -105,6 +105,9 @@ private slots:
                                   " 4", "4x9", "-4"})
             QTest::addRow("refused: '%s'", value) << QStringList{QStringLiteral("--size=%1").arg(QLatin1String(value))}
                                                   << 0 << 0 << "" << refused.arg(QLatin1String(value));
+        // A line's end is no end of the value.
+        QTest::newRow("refused: 4 and a newline") << QStringList{"--size", "4\n"} << 0 << 0 << "" << refused.arg("4\n");
+        QTest::newRow("refused: 5x3 and a newline") << QStringList{"-s", "5x3\n"} << 0 << 0 << "" << refused.arg("5x3\n");
         QTest::newRow("refused: no value") << QStringList{"--size"} << 0 << 0 << ""
                                            << "Missing value after '--size'.";
         QTest::newRow("refused: -s without a value") << QStringList{"-s"} << 0 << 0 << ""

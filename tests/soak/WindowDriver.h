@@ -1,16 +1,13 @@
 // The real puzzle window on the offscreen platform, played one step at a time and checked after every step.
 #pragma once
 
-#include "Application.h"
 #include "BoardChecks.h"
 #include "ErrorMessages.h"
 #include "Fakes.h"
 #include "PixelDifference.h"
 #include "KeyField.h"
 #include "PictureControl.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ProgramWindows.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,7 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 
 namespace pilvoro::checks {
 
@@ -38,17 +35,15 @@ public:
     explicit WindowDriver(const Distances& distances) : distances_(distances)
     {
         ErrorMessages::setSink([this](const QString& message) { errors_ << message; });
-        splash_.reset(Form3 = Application::createForm<TForm3>());
-        puzzle_.reset(Form1 = Application::createForm<TForm1>(TForm1::Services{alert_, pause_, browser_, random_}));
-        wholePicture_.reset(Form2 = Application::createForm<TForm2>());
-        splash_->Timer1.switchOff();
+        windows_.emplace(TForm1::Services{alert_, pause_, browser_, random_});
+        windows_->splash->Timer1.switchOff();
         edit1_ = control<KeyField>("Edit1");
         restart_ = control<QPushButton>("BitBtn2");
         wholePictureButton_ = control<QPushButton>("BitBtn3");
         for (int k = 1; k <= kCellCount; ++k)
             cells_[static_cast<std::size_t>(k - 1)] = control<PictureControl>(QStringLiteral("Image%1").arg(k));
-        puzzle_->showForm();
-        if (!QTest::qWaitForWindowActive(puzzle_.get()))
+        windows_->puzzle->showForm();
+        if (!QTest::qWaitForWindowActive(windows_->puzzle.get()))
             fail("the puzzle window never became active");
         checkWindow("first show");
     }
@@ -93,22 +88,22 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
         ++counts_.keys;
-        const Board::CellArray before = puzzle_->board().Cells;
+        const Board::CellArray before = windows_->puzzle->board().Cells;
         const std::uint16_t code = codeOf(key);
-        QTest::keyClick(puzzle_->windowHandle(), key, modifiers);
+        QTest::keyClick(windows_->puzzle->windowHandle(), key, modifiers);
 
         // After a win no key reaches the board until Restart.
         const KeyResult expected = won_ ? KeyResult{} : expectedResult(before, code);
         const std::string where = "key " + QKeySequence(int(key) | int(modifiers)).toString().toStdString() +
             " on " + textOf(before) + ": ";
-        if (puzzle_->board().Cells != afterResult(before, expected))
-            fail(where + "board became " + puzzle_->board().text());
+        if (windows_->puzzle->board().Cells != afterResult(before, expected))
+            fail(where + "board became " + windows_->puzzle->board().text());
         const std::vector<unsigned> alerts(expected.kind == KeyResult::Kind::Alert ? 1 : 0, kImpossibleSlideAlert);
         if (alert_.sounds != alerts)
             fail(where + "wrong alerts");
         counts_.alerts += expected.kind == KeyResult::Kind::Alert;
         counts_.slides += expected.kind == KeyResult::Kind::Slid;
-        if (!won_ && isHome(puzzle_->board().Cells)) {
+        if (!won_ && isHome(windows_->puzzle->board().Cells)) {
             won_ = true;
             ++counts_.wins;
             if (pause_.pauses != std::vector<int>{1000})
@@ -125,12 +120,12 @@ public:
         const int reseeds = random_.reseeds;
         restart_->click();
         won_ = false;
-        const std::string where = "Restart to " + puzzle_->board().text() + ": ";
+        const std::string where = "Restart to " + windows_->puzzle->board().text() + ": ";
         if (alert_.sounds != std::vector<unsigned>{40000})
             fail(where + "Restart did not sound its alert once");
         if (random_.reseeds != reseeds + 1)
             fail(where + "Restart did not shuffle once");
-        if (isHome(puzzle_->board().Cells))
+        if (isHome(windows_->puzzle->board().Cells))
             fail(where + "dealt a solved board");
         if (!edit1_->isEnabled() || !wholePictureButton_->isEnabled())
             fail(where + "the board is not ready to play");
@@ -153,23 +148,23 @@ public:
     void restartOnto(const Board::CellArray& wanted)
     {
         const int first = wanted[1];
-        random_.script.push_back(first == puzzle_->board().Cells[1] ? 8 : first - 2);
+        random_.script.push_back(first == windows_->puzzle->board().Cells[1] ? 8 : first - 2);
         for (int k = 2; k <= kCellCount; ++k)
             random_.script.push_back(wanted[static_cast<std::size_t>(k)] - 1);
         restart();
-        if (puzzle_->board().Cells != wanted)
-            fail("Restart with scripted draws dealt " + puzzle_->board().text() + ", not " + textOf(wanted));
+        if (windows_->puzzle->board().Cells != wanted)
+            fail("Restart with scripted draws dealt " + windows_->puzzle->board().text() + ", not " + textOf(wanted));
     }
 
     // Lets the window paint, then compares every cell on the screen with the picture it must show.
     void checkScreen()
     {
         QCoreApplication::processEvents();
-        const QImage shot =
-            puzzle_->screen()->grabWindow(puzzle_->winId()).toImage().convertToFormat(QImage::Format_RGB888);
+        const TForm1& puzzle = *windows_->puzzle;
+        const QImage shot = puzzle.screen()->grabWindow(puzzle.winId()).toImage().convertToFormat(QImage::Format_RGB888);
         for (int k = 1; k <= kCellCount; ++k) {
             const PictureControl& c = *cells_[static_cast<std::size_t>(k - 1)];
-            const QImage shown = shot.copy(QRect(c.mapTo(puzzle_.get(), QPoint(0, 0)), c.size()));
+            const QImage shown = shot.copy(QRect(c.mapTo(&puzzle, QPoint(0, 0)), c.size()));
             const Picture& expected = expectedPicture(k);
             QImage wanted(shown.size(), QImage::Format_RGB888);
             wanted.fill(Qt::white);
@@ -177,7 +172,7 @@ public:
                 wanted = expected.image().convertToFormat(QImage::Format_RGB888);
             if (difference(shown, wanted) > 2.0)
                 fail("cell " + std::to_string(k) + " on the screen is not the picture of its tile on " +
-                     puzzle_->board().text());
+                     puzzle.board().text());
         }
     }
 
@@ -216,7 +211,10 @@ private:
     };
 
     // Cell 1 either keeps its tile or is given one of tiles 2..9.
-    bool canDeal(const Board::CellArray& wanted) const { return wanted[1] != 1 || puzzle_->board().Cells[1] == 1; }
+    bool canDeal(const Board::CellArray& wanted) const
+    {
+        return wanted[1] != 1 || windows_->puzzle->board().Cells[1] == 1;
+    }
 
     // The board's code for a key: only the arrows mean anything to it.
     static std::uint16_t codeOf(Qt::Key key)
@@ -229,20 +227,20 @@ private:
 
     Qt::Key arrowTowardsSolved() const
     {
-        return kArrows[distances_.keyTowardsSolved(puzzle_->board().Cells) - kKeyLeft];
+        return kArrows[distances_.keyTowardsSolved(windows_->puzzle->board().Cells) - kKeyLeft];
     }
 
     const Picture& expectedPicture(int k) const
     {
         if (won_ && k == kCellCount)
-            return puzzle_->tiles().lastTile();
-        return puzzle_->tiles().TileSource(puzzle_->board().Cells[static_cast<std::size_t>(k)]);
+            return windows_->puzzle->tiles().lastTile();
+        return windows_->puzzle->tiles().TileSource(windows_->puzzle->board().Cells[static_cast<std::size_t>(k)]);
     }
 
     template <class T>
     T* control(const QString& name) const
     {
-        T* found = puzzle_->findChild<T*>(name);
+        T* found = windows_->puzzle->findChild<T*>(name);
         if (!found)
             fail("no control " + name.toStdString());
         return found;
@@ -251,7 +249,7 @@ private:
     // What must hold after every step; the recordings are emptied for the next one.
     void checkWindow(const std::string& where)
     {
-        const Board::CellArray& cells = puzzle_->board().Cells;
+        const Board::CellArray& cells = windows_->puzzle->board().Cells;
         if (!holdsEachTileOnce(cells))
             fail(where + "cells " + textOf(cells) + " do not hold each of 1..9 once");
         if (!distances_.reachable(cells))
@@ -282,9 +280,7 @@ private:
     ScriptedRandom random_;
     std::mt19937 boards_{1};
     QStringList errors_;
-    std::unique_ptr<TForm3> splash_;
-    std::unique_ptr<TForm1> puzzle_;
-    std::unique_ptr<TForm2> wholePicture_;
+    std::optional<ProgramWindows> windows_;
     KeyField* edit1_ = nullptr;
     QPushButton* restart_ = nullptr;
     QPushButton* wholePictureButton_ = nullptr;

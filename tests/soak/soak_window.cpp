@@ -1,4 +1,5 @@
 // Plays the real puzzle window for many random keys on the offscreen platform and shows how its memory holds.
+#include "Application.h"
 #include "WindowDriver.h"
 
 #include <chrono>

@@ -6,7 +6,7 @@
 #include "PictureFixtures.h"
 #include "PictureControl.h"
 #include "PlayerPicture.h"
-#include "ProgramWindows.h"
+#include "TestWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -59,8 +59,8 @@ QString holdingHelper()
 }
 
 // One run of the program's three windows.
-struct Game : ProgramWindows {
-    using ProgramWindows::ProgramWindows;
+struct Game : TestWindows {
+    using TestWindows::TestWindows;
 
     // Start-up as the program does it, up to the splash's fourth tick; draws script the first shuffle.
     void start(const QString& picture, const QList<int>& draws = {})

@@ -6,6 +6,7 @@
 #include "KeyField.h"
 #include "MouseControls.h"
 #include "PictureControl.h"
+#include "ProgramWindows.h"
 #include "TextColor.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -19,7 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <memory>
+#include <optional>
 
 using namespace pilvoro;
 
@@ -50,14 +51,12 @@ class PuzzleWindowTest : public QObject {
     RecordingBrowser browser;
     ScriptedRandom random;
     QStringList errors;
-    std::unique_ptr<TForm3> splash;
-    std::unique_ptr<TForm1> puzzle;
-    std::unique_ptr<TForm2> wholePicture;
+    std::optional<ProgramWindows> windows;
 
     template <class T>
     T& control(const char* name) const
     {
-        auto* found = puzzle->findChild<T*>(QString::fromLatin1(name));
+        auto* found = windows->puzzle->findChild<T*>(QString::fromLatin1(name));
         Q_ASSERT(found);
         return *found;
     }
@@ -70,12 +69,12 @@ class PuzzleWindowTest : public QObject {
     // What the player sees: the window as last painted, not as it would paint now.
     QImage screen() const
     {
-        return puzzle->screen()->grabWindow(puzzle->winId()).toImage();
+        return windows->puzzle->screen()->grabWindow(windows->puzzle->winId()).toImage();
     }
     QImage shownCell(const QImage& shot, int k) const
     {
         const PictureControl& c = cell(k);
-        return shot.copy(QRect(c.mapTo(puzzle.get(), QPoint(0, 0)), c.size()));
+        return shot.copy(QRect(c.mapTo(windows->puzzle.get(), QPoint(0, 0)), c.size()));
     }
 
     // Each cell shows its tile's picture on the screen; the blank shows the board's white.
@@ -83,9 +82,9 @@ class PuzzleWindowTest : public QObject {
     {
         const QImage shot = screen();
         for (int k = 1; k <= 9; ++k) {
-            const int tile = puzzle->board().Cells[k];
+            const int tile = windows->puzzle->board().Cells[k];
             const QImage expected =
-                tile == kBlankTile ? white(200, 150) : puzzle->tiles().TileSource(tile).image();
+                tile == kBlankTile ? white(200, 150) : windows->puzzle->tiles().TileSource(tile).image();
             if (difference(shownCell(shot, k), expected) > 2.0)
                 return false;
         }
@@ -94,15 +93,15 @@ class PuzzleWindowTest : public QObject {
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(puzzle->windowHandle(), k, modifiers);
+        QTest::keyClick(windows->puzzle->windowHandle(), k, modifiers);
     }
 
     // The mouse through the window, as the platform delivers it: a double click is a press, a release, and a
     // press that Qt reports only as a double click.
     void mouse(QTest::MouseAction action, const QWidget& target, Qt::MouseButton button, QPoint at = {})
     {
-        const QPoint point = target.mapTo(puzzle.get(), at.isNull() ? target.rect().center() : at);
-        QTest::mouseEvent(action, puzzle->windowHandle(), button, Qt::NoModifier, point);
+        const QPoint point = target.mapTo(windows->puzzle.get(), at.isNull() ? target.rect().center() : at);
+        QTest::mouseEvent(action, windows->puzzle->windowHandle(), button, Qt::NoModifier, point);
     }
     // QTest leaves 500 ms after each release, too long for a double click: the next event comes 50 ms after it.
     static void soonAfterTheRelease() { QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 50; }
@@ -112,21 +111,19 @@ class PuzzleWindowTest : public QObject {
     {
         // Cell 1 keeps its tile (r = 8) when it already holds the wanted one; otherwise t = r + 2.
         const int first = arrangement.Cells[1];
-        random.script.push_back(first == puzzle->board().Cells[1] ? 8 : first - 2);
+        random.script.push_back(first == windows->puzzle->board().Cells[1] ? 8 : first - 2);
         for (int k = 2; k <= 9; ++k)
             random.script.push_back(arrangement.Cells[k] - 1);
         control<QPushButton>("BitBtn2").click();
-        QCOMPARE(puzzle->board().text(), arrangement.text());
+        QCOMPARE(windows->puzzle->board().text(), arrangement.text());
     }
 
 private slots:
     void initTestCase()
     {
         ErrorMessages::setSink([this](const QString& message) { errors << message; });
-        splash.reset(Form3 = Application::createForm<TForm3>());
-        puzzle.reset(Form1 = Application::createForm<TForm1>(TForm1::Services{alert, pause, browser, random}));
-        wholePicture.reset(Form2 = Application::createForm<TForm2>());
-        splash->Timer1.switchOff();
+        windows.emplace(TForm1::Services{alert, pause, browser, random});
+        windows->splash->Timer1.switchOff();
 
         // The board must be shuffled, with the buttons in their playing states, before the first paint.
         struct FirstPaint : QObject {
@@ -150,15 +147,15 @@ private slots:
                          control<QPushButton>("BitBtn3").isEnabled()};
         };
 
-        puzzle->showForm();
-        QVERIFY(QTest::qWaitForWindowExposed(puzzle.get()));
-        QVERIFY(QTest::qWaitForWindowActive(puzzle.get()));
+        windows->puzzle->showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(windows->puzzle.get()));
+        QVERIFY(QTest::qWaitForWindowActive(windows->puzzle.get()));
         random.onReseed = nullptr;
         for (int k = 1; k <= 9; ++k)
             cell(k).removeEventFilter(&firstPaint);
 
         QCOMPARE(firstPaint.reseedsAtFirstPaint, 1);
-        QVERIFY(!puzzle->board().CheckSolved());
+        QVERIFY(!windows->puzzle->board().CheckSolved());
         QVERIFY(atShuffle.button1);
         QVERIFY(!atShuffle.bitBtn2);
         QVERIFY(!atShuffle.bitBtn3);
@@ -175,9 +172,9 @@ private slots:
 
     void cleanup()
     {
-        wholePicture->hide();
-        puzzle->showForm();
-        QVERIFY(QTest::qWaitForWindowActive(puzzle.get()));
+        windows->wholePicture->hide();
+        windows->puzzle->showForm();
+        QVERIFY(QTest::qWaitForWindowActive(windows->puzzle.get()));
         QVERIFY(errors.isEmpty());
     }
 
@@ -189,7 +186,7 @@ private slots:
         QVERIFY(control<QPushButton>("BitBtn3").isEnabled());
         QCOMPARE(QApplication::focusWidget(), &edit1());
         key(Qt::Key_Left);
-        QCOMPARE(puzzle->board().text(), QStringLiteral("1,2,3,4,8,5,7,9,6").toStdString());
+        QCOMPARE(windows->puzzle->board().text(), QStringLiteral("1,2,3,4,8,5,7,9,6").toStdString());
     }
 
     void arrowKeys_data()
@@ -229,7 +226,7 @@ private slots:
         restartWith(*Board::fromText(before.toStdString()));
         alert.sounds.clear();
         this->key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(QString::fromStdString(puzzle->board().text()), after);
+        QCOMPARE(QString::fromStdString(windows->puzzle->board().text()), after);
         QCOMPARE(QList<unsigned>(alert.sounds.begin(), alert.sounds.end()), alerts);
         QVERIFY(pause.pauses.empty());
         QTRY_VERIFY(showsEveryTileInItsCell());
@@ -244,7 +241,7 @@ private slots:
     void cellControlsLieOnTheirBoardCells()
     {
         QFETCH(int, cell);
-        const CellRect place = puzzle->board().cellRect(cell);
+        const CellRect place = windows->puzzle->board().cellRect(cell);
         QCOMPARE(this->cell(cell).parentWidget(), &control<QWidget>("Panel1"));
         QCOMPARE(this->cell(cell).geometry(), QRect(place.x, place.y, place.width, place.height));
     }
@@ -308,9 +305,9 @@ private slots:
                 soonAfterTheRelease();
             mouse(QTest::MousePress, pressed, Qt::MouseButton(button), presses[i].at);
             // The slide is made by the press; the release changes nothing.
-            QCOMPARE(QString::fromStdString(puzzle->board().text()), after[i]);
+            QCOMPARE(QString::fromStdString(windows->puzzle->board().text()), after[i]);
             mouse(QTest::MouseRelease, pressed, Qt::MouseButton(button), presses[i].at);
-            QCOMPARE(QString::fromStdString(puzzle->board().text()), after[i]);
+            QCOMPARE(QString::fromStdString(windows->puzzle->board().text()), after[i]);
             slid = slid || after[i] != board;
             board = after[i];
         }
@@ -327,10 +324,10 @@ private slots:
         alert.sounds.clear();
         mouse(QTest::MouseDClick, cell(8), Qt::LeftButton);
         // The second press lands on the blank that the first one left there.
-        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,8,5,7,9,6"));
+        QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,8,5,7,9,6"));
         QVERIFY(alert.sounds.empty());
         key(Qt::Key_Right);
-        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,9,5,7,8,6"));
+        QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,9,5,7,8,6"));
     }
 
     void aPressWins_thenPressesDoNothingUntilRestart()
@@ -339,10 +336,10 @@ private slots:
         alert.sounds.clear();
         bool paintedBeforePause = false;
         pause.whilePaused = [&] {
-            paintedBeforePause = difference(shownCell(screen(), 9), puzzle->tiles().lastTile().image()) < 2.0;
+            paintedBeforePause = difference(shownCell(screen(), 9), windows->puzzle->tiles().lastTile().image()) < 2.0;
         };
         mouse(QTest::MouseClick, cell(9), Qt::LeftButton);
-        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
+        QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
         QCOMPARE(pause.pauses, std::vector<int>{1000});
         QVERIFY(paintedBeforePause);
         QVERIFY(!edit1().isEnabled());
@@ -351,14 +348,14 @@ private slots:
         // With the blank's tile home, cells 6 and 8 lie next to cell 9, but the board rests.
         for (int k : {6, 8, 9, 5})
             mouse(QTest::MouseClick, cell(k), Qt::LeftButton);
-        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
-        QVERIFY(cell(9).picture().sharesStreamWith(puzzle->tiles().lastTile()));
+        QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
+        QVERIFY(cell(9).picture().sharesStreamWith(windows->puzzle->tiles().lastTile()));
         QCOMPARE(pause.pauses.size(), std::size_t(1));
         QVERIFY(alert.sounds.empty());
 
         restartWith(*Board::fromText("1,2,3,4,5,6,7,9,8"));
         mouse(QTest::MouseClick, cell(9), Qt::LeftButton);
-        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
+        QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
     }
 
     void lettersNeverShowAndMoveNothing()
@@ -368,15 +365,15 @@ private slots:
         alert.sounds.clear();
         for (Qt::Key letter : {Qt::Key_H, Qt::Key_E, Qt::Key_L, Qt::Key_L, Qt::Key_O})
             key(letter);
-        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,9,5,7,8,6"));
+        QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,9,5,7,8,6"));
         QVERIFY(alert.sounds.empty());
         // The field is emptied on every key-down and lies under Restart, so nothing typed is ever seen.
         QVERIFY(field.text().size() <= 1);
         const auto& restart = control<QPushButton>("BitBtn2");
         QVERIFY(restart.geometry().contains(field.geometry()));
-        QCOMPARE(puzzle->centralWidget()->childAt(field.geometry().center()), &restart);
+        QCOMPARE(windows->puzzle->centralWidget()->childAt(field.geometry().center()), &restart);
         const auto& start = control<QPushButton>("Button1");
-        QCOMPARE(puzzle->centralWidget()->childAt(start.geometry().center()), &control<QPushButton>("BitBtn3"));
+        QCOMPARE(windows->puzzle->centralWidget()->childAt(start.geometry().center()), &control<QPushButton>("BitBtn3"));
     }
 
     void theWin_showsTheFinishedPictureBeforeThePause()
@@ -386,22 +383,22 @@ private slots:
         bool disabledBeforePause = false;
         pause.whilePaused = [&] {
             const QImage shot = screen();
-            paintedBeforePause = difference(shownCell(shot, 8), puzzle->tiles().TileSource(8).image()) < 2.0
-                && difference(shownCell(shot, 9), puzzle->tiles().lastTile().image()) < 2.0;
+            paintedBeforePause = difference(shownCell(shot, 8), windows->puzzle->tiles().TileSource(8).image()) < 2.0
+                && difference(shownCell(shot, 9), windows->puzzle->tiles().lastTile().image()) < 2.0;
             disabledBeforePause = !edit1().isEnabled() && !control<QPushButton>("BitBtn3").isEnabled();
         };
         key(Qt::Key_Up);
         QCOMPARE(pause.pauses, std::vector<int>{1000});
         QVERIFY(paintedBeforePause);
         QVERIFY(disabledBeforePause);
-        QVERIFY(cell(9).picture().sharesStreamWith(puzzle->tiles().lastTile()));
+        QVERIFY(cell(9).picture().sharesStreamWith(windows->puzzle->tiles().lastTile()));
         QVERIFY(control<QPushButton>("BitBtn2").isEnabled());
 
         // No key reaches the board now, and Space does not land on Restart.
         const int reseeds = random.reseeds;
         key(Qt::Key_Down);
         key(Qt::Key_Space);
-        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
+        QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
         QCOMPARE(random.reseeds, reseeds);
         QCOMPARE(pause.pauses.size(), std::size_t(1));
     }
@@ -417,26 +414,26 @@ private slots:
         QFETCH(bool, throughAbout);
         restartWith(*Board::fromText("1,2,3,4,5,6,7,9,8"));
         key(Qt::Key_Up);
-        QVERIFY(puzzle->board().CheckSolved());
+        QVERIFY(windows->puzzle->board().CheckSolved());
         if (throughAbout) {
-            puzzle->About1Click();
-            QVERIFY(QTest::qWaitForWindowActive(splash.get()));
+            windows->puzzle->About1Click();
+            QVERIFY(QTest::qWaitForWindowActive(windows->splash.get()));
             for (int tick = 1; tick <= 4; ++tick)
-                splash->Timer1Timer();
+                windows->splash->Timer1Timer();
         } else {
             QWidget other;
             other.show();
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
-            puzzle->showForm();
+            windows->puzzle->showForm();
         }
-        QVERIFY(QTest::qWaitForWindowActive(puzzle.get()));
+        QVERIFY(QTest::qWaitForWindowActive(windows->puzzle.get()));
 
         alert.sounds.clear();
         const int reseeds = random.reseeds;
         key(Qt::Key_Space);
         key(Qt::Key_Return);
-        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
+        QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,5,6,7,8,9"));
         QCOMPARE(random.reseeds, reseeds);
         QVERIFY(alert.sounds.empty());
 
@@ -449,7 +446,7 @@ private slots:
     {
         restartWith(*Board::fromText("1,2,3,4,5,6,7,9,8"));
         key(Qt::Key_Up);
-        QVERIFY(puzzle->board().CheckSolved());
+        QVERIFY(windows->puzzle->board().CheckSolved());
         alert.sounds.clear();
 
         bool fieldEnabledAtShuffle = false;
@@ -463,36 +460,36 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &edit1());
         QTRY_VERIFY(showsEveryTileInItsCell());
         key(Qt::Key_Up);
-        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,5,6,7,9,8"));
+        QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,5,6,7,9,8"));
     }
 
     void wholePictureWindow_opensOnceAndGivesTheKeysBack()
     {
         restartWith(*Board::fromText("1,2,3,4,9,5,7,8,6"));
         auto& button = control<QPushButton>("BitBtn3");
-        const int windows = QApplication::topLevelWidgets().size();
+        const int topLevels = QApplication::topLevelWidgets().size();
         button.click();
-        QVERIFY(QTest::qWaitForWindowActive(wholePicture.get()));
-        QCOMPARE(puzzle->focusWidget(), &edit1());
-        puzzle->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(windows->wholePicture.get()));
+        QCOMPARE(windows->puzzle->focusWidget(), &edit1());
+        windows->puzzle->activateWindow();
         button.click();
-        QVERIFY(QTest::qWaitForWindowActive(wholePicture.get()));
-        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QVERIFY(QTest::qWaitForWindowActive(windows->wholePicture.get()));
+        QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
 
-        wholePicture->close();
-        QVERIFY(!wholePicture->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(puzzle.get()));
+        windows->wholePicture->close();
+        QVERIFY(!windows->wholePicture->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(windows->puzzle.get()));
         key(Qt::Key_Left);
-        QCOMPARE(puzzle->board().text(), std::string("1,2,3,4,8,5,7,9,6"));
+        QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,8,5,7,9,6"));
     }
 
     void wholePictureWindow_squeezesThePictureIntoATallWindow()
     {
-        wholePicture->showForm();
-        wholePicture->resize(90, 300);
-        auto* image = wholePicture->findChild<PictureControl*>(QStringLiteral("Image1"));
-        QTRY_COMPARE(image->size(), wholePicture->centralWidget()->size());
-        QCOMPARE(image->geometry(), wholePicture->rect());
+        windows->wholePicture->showForm();
+        windows->wholePicture->resize(90, 300);
+        auto* image = windows->wholePicture->findChild<PictureControl*>(QStringLiteral("Image1"));
+        QTRY_COMPARE(image->size(), windows->wholePicture->centralWidget()->size());
+        QCOMPARE(image->geometry(), windows->wholePicture->rect());
         const QImage whole = image->picture().image();
         const QImage shown = image->grab().toImage();
         // Nothing cropped: all four corners of the picture are in the window's corners.
@@ -552,7 +549,7 @@ private slots:
         QFETCH(QColor, bitBtn3);
         // Start with the pointer over a cell, where it changes nothing, and every colour at its default.
         QTest::mouseMove(&cell(1));
-        puzzle->FormMouseMove();
+        windows->puzzle->FormMouseMove();
         QWidget* pressed = nullptr;
         QList<QWidget*> disabled;
         for (const QString& action : actions) {
@@ -626,7 +623,7 @@ private slots:
         QFETCH(int, opened);
         QFETCH(QColor, colour);
         auto& link = control<LinkLabel>("Label6");
-        puzzle->FormMouseMove();
+        windows->puzzle->FormMouseMove();
         const auto pressed = Qt::MouseButton(button);
         if (doubleClick) {
             mouse(QTest::MousePress, link, pressed);
@@ -647,38 +644,38 @@ private slots:
 
     void about_showsTheSplashForFourTicksThenReturnsToTheSameBoard()
     {
-        const std::string board = puzzle->board().text();
+        const std::string board = windows->puzzle->board().text();
         const int reseeds = random.reseeds;
-        QWidget* const focused = puzzle->focusWidget();
-        puzzle->About1Click();
-        QVERIFY(splash->isVisible());
-        QCOMPARE(splash->SplashTicks, 0);
-        QVERIFY(splash->Timer1.isActive());
+        QWidget* const focused = windows->puzzle->focusWidget();
+        windows->puzzle->About1Click();
+        QVERIFY(windows->splash->isVisible());
+        QCOMPARE(windows->splash->SplashTicks, 0);
+        QVERIFY(windows->splash->Timer1.isActive());
         for (int tick = 1; tick <= 3; ++tick)
-            splash->Timer1Timer();
-        QVERIFY(splash->isVisible());
+            windows->splash->Timer1Timer();
+        QVERIFY(windows->splash->isVisible());
         // About again while the splash is up only brings it to the front: the count goes on.
-        puzzle->About1Click();
-        QCOMPARE(splash->SplashTicks, 3);
-        splash->Timer1Timer();
-        QVERIFY(!splash->isVisible());
-        QVERIFY(!splash->Timer1.isActive());
-        QVERIFY(QTest::qWaitForWindowActive(puzzle.get()));
-        QCOMPARE(puzzle->board().text(), board);
+        windows->puzzle->About1Click();
+        QCOMPARE(windows->splash->SplashTicks, 3);
+        windows->splash->Timer1Timer();
+        QVERIFY(!windows->splash->isVisible());
+        QVERIFY(!windows->splash->Timer1.isActive());
+        QVERIFY(QTest::qWaitForWindowActive(windows->puzzle.get()));
+        QCOMPARE(windows->puzzle->board().text(), board);
         QCOMPARE(random.reseeds, reseeds);
         QCOMPARE(QApplication::focusWidget(), focused);
     }
 
     void splash_switchingOnItsRunningTimerKeepsTheInterval()
     {
-        splash->Timer1.switchOn();
+        windows->splash->Timer1.switchOn();
         QTest::qWait(200);
-        const int remaining = splash->Timer1.remainingTime();
-        splash->showForm();
-        QVERIFY(splash->Timer1.remainingTime() <= remaining);
-        QCOMPARE(splash->SplashTicks, 0);
-        splash->hide();
-        splash->Timer1.switchOff();
+        const int remaining = windows->splash->Timer1.remainingTime();
+        windows->splash->showForm();
+        QVERIFY(windows->splash->Timer1.remainingTime() <= remaining);
+        QCOMPARE(windows->splash->SplashTicks, 0);
+        windows->splash->hide();
+        windows->splash->Timer1.switchOff();
     }
 
     void endingThePuzzle_endsTheProgramWithStatus0_data()
@@ -694,15 +691,15 @@ private slots:
         QFETCH(bool, byCloseCommand);
         QFETCH(bool, wholePictureOpen);
         if (wholePictureOpen)
-            wholePicture->showForm();
+            windows->wholePicture->showForm();
         // A window that has been closed has given up its native window, and only a window that has one
         // receives a close; in the program the splash is closed once, at the end.
-        splash->winId();
-        QTimer::singleShot(0, puzzle.get(), [&] {
+        windows->splash->winId();
+        QTimer::singleShot(0, windows->puzzle.get(), [&] {
             if (byCloseCommand)
-                puzzle->Close1Click();
+                windows->puzzle->Close1Click();
             else
-                puzzle->close();
+                windows->puzzle->close();
         });
         // Whatever else happens, the loop must not run for ever.
         QTimer limit;
@@ -716,7 +713,7 @@ private slots:
         const QImage icon(QStringLiteral(":/pictures/pilvoro.ico"));
         QCOMPARE(icon.size(), QSize(32, 32));
         // The splash has no frame of its own; its task-bar entry and message boxes show the application's icon.
-        for (const QIcon& shown : {QApplication::windowIcon(), splash->windowIcon()}) {
+        for (const QIcon& shown : {QApplication::windowIcon(), windows->splash->windowIcon()}) {
             QVERIFY(!shown.isNull());
             QCOMPARE(shown.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
                      icon.convertToFormat(QImage::Format_ARGB32));
@@ -727,9 +724,9 @@ private slots:
     void taskBarEntriesSayPilvoro_data()
     {
         QTest::addColumn<QWidget*>("window");
-        QTest::newRow("splash") << static_cast<QWidget*>(splash.get());
-        QTest::newRow("puzzle") << static_cast<QWidget*>(puzzle.get());
-        QTest::newRow("whole picture") << static_cast<QWidget*>(wholePicture.get());
+        QTest::newRow("splash") << static_cast<QWidget*>(windows->splash.get());
+        QTest::newRow("puzzle") << static_cast<QWidget*>(windows->puzzle.get());
+        QTest::newRow("whole picture") << static_cast<QWidget*>(windows->wholePicture.get());
     }
     void taskBarEntriesSayPilvoro()
     {

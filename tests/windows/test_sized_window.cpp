@@ -4,13 +4,12 @@
 #include "KeyField.h"
 #include "PictureControl.h"
 #include "PixelDifference.h"
-#include "ProgramWindows.h"
+#include "TestWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
 #include <QFile>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -48,9 +47,15 @@ QString distinctPixelsFile()
     return path;
 }
 
+// Where in the whole picture a pixel of distinctPixels() lies.
+QPoint positionOf(QRgb pixel)
+{
+    return QPoint(qRed(pixel) + 256 * (qBlue(pixel) / 64), qGreen(pixel) + 256 * (qBlue(pixel) % 64 / 16));
+}
+
 // One run of the three windows with a board of the given size.
-struct Game : ProgramWindows {
-    Game(int width, int height) : ProgramWindows(QStringLiteral(PILVORO_PICTURE_HELPER), width, height) {}
+struct Game : TestWindows {
+    Game(int width, int height) : TestWindows(QStringLiteral(PILVORO_PICTURE_HELPER), width, height) {}
 
     bool show()
     {
@@ -132,8 +137,8 @@ private slots:
         QTest::newRow("8x8") << 8 << 8 << QList<int>{0, 75, 150, 225, 300, 375, 450, 525, 600}
                              << QList<int>{0, 56, 113, 169, 225, 281, 338, 394, 450};
     }
-    // Each cell control lies on its rectangle, cells numbered down each column, and shows exactly the part of the
-    // picture that its tile's home cell covers, with a dropped picture and after Restart too.
+    // Each cell control lies on its rectangle, cells numbered down each column, and is filled with the part of the
+    // picture that its tile's home cell covers, with a dropped picture, after Restart and after slides.
     void cellsLieOnTheirPartOfThePicture()
     {
         QFETCH(int, width);
@@ -161,22 +166,36 @@ private slots:
         QVERIFY(game.show());
         game.puzzle->openPicture(QFile::encodeName(distinctPixelsFile()));
         QTRY_VERIFY(game.puzzle->tiles().TileSource(1).image().pixel(0, 0) == distinctPixels().pixel(0, 0));
-        // The first cell whose control shows anything but its tile's part of the picture, or white for the blank.
+        // The first pixel of a cell that is not its tile's part of the picture where it belongs, or not white in
+        // the blank. A tile away from home may lie in a cell a pixel larger or smaller than itself: it still fills
+        // the cell, each pixel at most one off where it lies at home, with no line and no other tile's pixel.
         const auto misplaced = [&] {
             const QImage shot = game.screen();
             for (int k = 1; k <= count; ++k) {
                 const int tile = game.puzzle->board().Cells[k];
-                // A tile away from home may lie in a cell a pixel larger or smaller: drawn from the cell's top
-                // left at its own size, the rest of the cell white.
-                QImage expected(rectOf(k).size(), QImage::Format_RGB32);
-                expected.fill(Qt::white);
-                if (tile != count) {
-                    QPainter painter(&expected);
-                    painter.drawImage(0, 0, distinctPixels().copy(rectOf(tile)));
+                // A slide may win on the small boards: the last tile then shows in its home.
+                const bool blank = tile == count && !game.puzzle->board().CheckSolved();
+                const QImage shown = game.shownCell(shot, k);
+                const QRect home = rectOf(tile);
+                for (int y = 0; y < shown.height(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QRgb pixel = shown.pixel(x, y);
+                        const QPoint from = positionOf(pixel);
+                        const QPoint atHome(home.x() + x * home.width() / shown.width(),
+                                            home.y() + y * home.height() / shown.height());
+                        const bool right = blank ? pixel == qRgb(255, 255, 255)
+                                                         : home.contains(from) && std::abs(from.x() - atHome.x()) <= 1
+                                                               && std::abs(from.y() - atHome.y()) <= 1;
+                        if (!right)
+                            return QStringLiteral("cell %1, tile %2: pixel (%3, %4) is #%5 on %6")
+                                .arg(k)
+                                .arg(tile)
+                                .arg(x)
+                                .arg(y)
+                                .arg(pixel & 0xffffff, 6, 16, QLatin1Char('0'))
+                                .arg(QString::fromStdString(game.puzzle->board().text()));
+                    }
                 }
-                const double off = difference(game.shownCell(shot, k), expected);
-                if (off != 0)
-                    return QStringLiteral("cell %1, tile %2: %3 off").arg(k).arg(tile).arg(off);
             }
             return QString();
         };
@@ -187,6 +206,11 @@ private slots:
                 shownControls += control->isVisible() ? 1 : 0;
             QCOMPARE(shownControls, count);
             QTRY_COMPARE(misplaced(), QString());
+            // Slides carry tiles into cells of other sizes.
+            for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}) {
+                game.key(key);
+                QTRY_COMPARE(misplaced(), QString());
+            }
             game.control<QPushButton>("BitBtn2").click();
             QCOMPARE(game.puzzle->board().cellCount(), count);
             QVERIFY(!game.puzzle->board().CheckSolved());

@@ -1,0 +1,27 @@
+// The program's three windows with recording services, the splash's ticks left to the test.
+#pragma once
+
+#include "Fakes.h"
+#include "ProgramWindows.h"
+
+#include <utility>
+
+namespace pilvoro {
+
+struct RecordingServices {
+    RecordingAlert alert;
+    RecordingPause pause;
+    RecordingBrowser browser;
+    ScriptedRandom random;
+};
+
+// The services come first, so that they outlive the windows that use them.
+struct TestWindows : RecordingServices, ProgramWindows {
+    explicit TestWindows(QString pictureHelper = QStringLiteral(PILVORO_PICTURE_HELPER), int width = 3, int height = 3)
+        : ProgramWindows(TForm1::Services{alert, pause, browser, random, std::move(pictureHelper)}, width, height)
+    {
+        splash->Timer1.switchOff();
+    }
+};
+
+}  // namespace pilvoro
