@@ -6,7 +6,6 @@
 #include "DisplayFailure.h"
 #include "DisplayPlatform.h"
 #include "ErrorMessages.h"
-#include "FontConfiguration.h"
 #include "ProgramWindows.h"
 
 #include <cstdio>
@@ -25,11 +24,9 @@ int main(int argc, char** argv)
     preferXOnWayland();
     // The arguments are ours alone: a picture named "-reverse" must not reach Qt as its option.
     int qtArgc = 1;
-    FontConfigurationReading fontConfiguration;
     DisplayFailureReport displayFailure;
     Application application(qtArgc, argv);
     displayFailure.release();
-    fontConfiguration.wait();
 
     SystemAlert alert;
     ThreadPause pause;
