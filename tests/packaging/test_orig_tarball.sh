@@ -29,6 +29,13 @@ judge "a second run from the tree" "$second" same
 version=$(basename "$first" .orig.tar.xz)
 version=${version#pilvoro_}
 news_date=$(sed -n "s/^$version (\(.*\))$/\1/p" "$top/NEWS")
+times=$(TZ=UTC tar --full-time -tvf "$first" | awk '{ print $4, $5 }' | sort -u | paste -sd,)
+if [ "$times" = "$news_date 00:00:00" ]; then
+  echo "PASS: every file carries the day NEWS gives $version: $times"
+else
+  echo "FAIL: the files carry $times, not $news_date 00:00:00 as NEWS dates $version"
+  failures=$((failures + 1))
+fi
 
 # Changes made to an unpacked copy of the tarball before it makes its own.
 unchanged() { :; }
