@@ -79,3 +79,13 @@ make_root() {
   mount -t tmpfs tmpfs "$root/dev/shm" && mounts+=("$root/dev/shm")
   mount -t tmpfs tmpfs "$root/tmp" && mounts+=("$root/tmp")
 }
+
+# Runs the package's autopkgtest on the root itself, as root inside it (the null virt server): the folder given
+# (a path inside the root) holds the source package and the .deb, as tools/package leaves them in dist/.
+autopkgtest_in_root() {
+  local dist=$1 deb
+  deb=$(cd "$root$dist" && ls pilvoro_*_"$(dpkg --print-architecture)".deb)
+  in_root apt-get install -y -qq --no-install-recommends autopkgtest dpkg-dev > "$root/tmp/autopkgtest.log" 2>&1 ||
+    { cat "$root/tmp/autopkgtest.log"; exit 1; }
+  in_root sh -c "cd $dist && autopkgtest --output-dir /tmp/autopkgtest ./$deb ./${deb%_*}.dsc -- null"
+}

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Checks that every place that states the version, and the date of its release, agrees with the project.
-# Debian adds entries of its own above a release (a new revision, a binNMU, a backport, an epoch), so the
-# changelog is judged by the upstream version, and the release date by the oldest entry of that version.
+# Checks that every place that states the version agrees with the project, and that the metainfo's releases are
+# NEWS's releases with NEWS's dates: NEWS is the one record of what was released when.
 # Usage: test_version.sh VERSION SOURCE_DIR PROGRAM
 set -euo pipefail
 version=$1
@@ -20,31 +19,22 @@ agrees() {
   fi
 }
 
-# The upstream part of a Debian version: no epoch, no Debian revision.
-upstream() { sed -e 's/^[0-9]*://' -e 's/-[^-]*$//' <<< "$1"; }
-
-metainfo=$top/packaging/io.github.pilvoro.Pilvoro.metainfo.xml
-changelog=$top/debian/changelog
-# The newest release comes first in the metainfo.
-release=$(grep -m1 -o '<release [^>]*>' "$metainfo")
-release_version=$(sed -n 's/.* version="\([^"]*\)".*/\1/p' <<< "$release")
-release_date=$(sed -n 's/.* date="\([^"]*\)".*/\1/p' <<< "$release")
-# One line per changelog entry, newest first: its version, a tab, its date.
-entries=$(awk '/^pilvoro \(/ { sub(/^pilvoro \(/, ""); sub(/\).*/, ""); v = $0 }
-               /^ -- / && v != "" { sub(/^.*>  /, ""); print v "\t" $0; v = "" }' "$changelog")
-top_version=$(head -n1 <<< "$entries" | cut -f1)
-release_entry_date=""
-while IFS=$'\t' read -r entry_version entry_date; do
-  [ "$(upstream "$entry_version")" = "$version" ] && release_entry_date=$(date -u -d "$entry_date" +%F)
-done <<< "$entries"
+# One line per release, newest first: its version and its date.
+news_releases() {
+  sed -n 's/^\([0-9][0-9.]*\) (\([0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\))$/\1 \2/p' "$top/NEWS"
+}
+metainfo_releases() {
+  grep -o '<release [^>]*>' "$top/packaging/io.github.pilvoro.Pilvoro.metainfo.xml" |
+    sed -n 's/.* version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p'
+}
 # .TH title section date "source" "manual"
 page_version=$(sed -n 's/^\.TH [^"]*"pilvoro \([^"]*\)".*/\1/p' "$top/packaging/pilvoro.6")
 
-agrees "metainfo release" "$release_version" "$version"
-agrees "debian/changelog, upstream version of $top_version" "$(upstream "$top_version")" "$version"
+agrees "NEWS, newest release" "$(news_releases | head -n1 | cut -d' ' -f1)" "$version"
+agrees "metainfo, newest release" "$(metainfo_releases | head -n1 | cut -d' ' -f1)" "$version"
+agrees "metainfo releases and dates, against NEWS" "$(metainfo_releases | paste -sd,)" \
+  "$(news_releases | paste -sd,)"
 agrees "manual page" "$page_version" "$version"
 agrees "pilvoro --version" "$("$program" --version)" "pilvoro $version"
-agrees "metainfo release date, against the first changelog entry of $version" "$release_date" \
-  "$release_entry_date"
 
 [ "$failures" -eq 0 ]
