@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Time from start to first window, and memory 5 s after start, of pilvoro (without a picture, with a
-# 12-megapixel photo, and on the largest board) beside an empty Qt window, gnome-taquin and sgt-fifteen.
+# 12-megapixel photo, and on the largest board) beside an empty Qt window, gnome-taquin and sgt-fifteen; and beside
+# an earlier build of the game, when its program is given: bench/startup.sh [EARLIER_PILVORO].
 set -euo pipefail
+earlier=${1:-}
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=9
 sample_seconds=5
@@ -29,6 +31,10 @@ declare -A command=(
   [gnome-taquin]="/usr/games/gnome-taquin --fifteen --size=3"
   [sgt-fifteen]="/usr/games/sgt-fifteen 3x3"
 )
+if [ -n "$earlier" ]; then
+  names+=(earlier)
+  command[earlier]=$(realpath "$earlier")
+fi
 # Values per program and field, space-separated, one per run.
 declare -A values
 fields=(map_ms rss_kb hwm_kb anon_kb file_kb pss_kb)
@@ -84,10 +90,13 @@ awk -v t1="${med[pilvoro-8x8,map_ms]}" -v t2="${med[pilvoro,map_ms]}" \
     -v r1="${med[pilvoro-8x8,rss_kb]}" -v r2="${med[pilvoro,rss_kb]}" \
     -v p1="${med[pilvoro-8x8,pss_kb]}" -v p2="${med[pilvoro,pss_kb]}" \
     'BEGIN { printf "%-26s %9.2f %9.2f %9.2f   %s\n", "8x8 / 3x3", t1 / t2, r1 / r2, p1 / p2, "window <= 1.05" }'
-for other in empty-qt sgt-fifteen gnome-taquin; do
+others=(empty-qt sgt-fifteen gnome-taquin)
+[ -z "$earlier" ] || others+=(earlier)
+for other in "${others[@]}"; do
   goal="window <= 1.0, RSS <= 1.3"
   [ "$other" = empty-qt ] && goal="window <= 1.1"
   [ "$other" = gnome-taquin ] && goal="RSS <= 0.6"
+  [ "$other" = earlier ] && goal="window <= 1.02"
   awk -v n="$other" -v t1="${med[pilvoro,map_ms]}" -v t2="${med[$other,map_ms]}" \
       -v r1="${med[pilvoro,rss_kb]}" -v r2="${med[$other,rss_kb]}" \
       -v p1="${med[pilvoro,pss_kb]}" -v p2="${med[$other,pss_kb]}" -v goal="$goal" \
