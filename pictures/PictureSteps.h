@@ -5,8 +5,13 @@
 #include "PictureProblem.h"
 
 #include <QImage>
+#include <QRect>
+#include <QSize>
 
 namespace pilvoro {
+
+// The whole picture that the tiles are cut from.
+constexpr int wholeWidth = 600, wholeHeight = 450;
 
 // Any side, and the pixels of a picture decoded at its full size.
 constexpr qint64 maxPictureSide = 30'000;
@@ -17,6 +22,12 @@ constexpr bool liesOnItsSide(int orientation)
 {
     return orientation >= 5;
 }
+
+// The largest 4:3 rectangle in the middle of the upright picture, on the picture as stored.
+QRect centreCrop(QSize stored, int orientation);
+
+// Too large, named with the upright size.
+PictureProblem tooLarge(QSize stored, int orientation);
 
 // Too large (over a side, or over maxPixels) or too small for the 4:3 crop, named with the upright size; None
 // when the picture may be decoded.

@@ -1,14 +1,19 @@
-// Reads a player's picture file, JPEG or PNG as its first bytes say, and makes the upright, centre-cropped
+// Reads a player's picture file, in the format its first bytes say, and makes the upright, centre-cropped
 // 600×450 whole picture of it.
 #include "PlayerPicture.h"
 
+#include "BmpDecoder.h"
 #include "ExifOrientation.h"
+#include "GifDecoder.h"
 #include "JpegDecompressor.h"
+#include "JpegXlDecoder.h"
 #include "PictureFile.h"
 #include "PictureInput.h"
 #include "PictureKind.h"
 #include "PictureSteps.h"
 #include "PngDecoder.h"
+#include "TiffDecoder.h"
+#include "WebPDecoder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -29,7 +34,6 @@ namespace pilvoro {
 
 namespace {
 
-constexpr int wholeWidth = 600, wholeHeight = 450;
 // Checked on the header, before anything is decoded. A progressive JPEG needs libjpeg's whole coefficient
 // buffer and a PNG is decoded at full size, so they get the lower pixel limit.
 constexpr qint64 maxProgressivePixels = 40'000'000;
@@ -364,7 +368,51 @@ PreparedPicture preparePng(PictureInput& input)
     return {wholePictureOf(pixels, 1), {}};
 }
 
+// --- WebP, JPEG XL, TIFF, GIF and BMP, each through a decoder class of its own ---
+
+// A decoder reads the header, then the pixels as stored (or already the centre crop of them) in a format of whole
+// bytes a pixel, transparency premultiplied; size() and orientation() say how to judge and turn them, problem()
+// why it failed when the input did not stop.
+template <class Decoder>
+PreparedPicture prepareWith(PictureInput& input)
+{
+    Decoder decoder(input);
+    const auto problem = [&] {
+        const PictureProblem stopped = problemOf(input.stop());
+        return stopped.isNone() ? decoder.problem() : stopped;
+    };
+    if (!decoder.readHeader())
+        return refused(problem());
+    if (const PictureProblem size =
+            judgeSize(decoder.size().width(), decoder.size().height(), decoder.orientation());
+        !size.isNone())
+        return refused(size);
+    const QImage pixels = decoder.readPixels();
+    if (pixels.isNull())
+        return refused(problem());
+    // Scaling a large picture takes a while too.
+    if (input.cancelled())
+        return refused(cancelled);
+    return {wholePictureOf(pixels, decoder.orientation()), {}};
+}
+
 }  // namespace
+
+QRect centreCrop(QSize stored, int orientation)
+{
+    const QSize upright = liesOnItsSide(orientation) ? stored.transposed() : stored;
+    const int unit = std::min(upright.width() / 4, upright.height() / 3);
+    QSize crop(4 * unit, 3 * unit);
+    if (liesOnItsSide(orientation))
+        crop.transpose();
+    return {QPoint((stored.width() - crop.width()) / 2, (stored.height() - crop.height()) / 2), crop};
+}
+
+PictureProblem tooLarge(QSize stored, int orientation)
+{
+    const QSize upright = liesOnItsSide(orientation) ? stored.transposed() : stored;
+    return {Reason::TooLarge, upright.width(), upright.height()};
+}
 
 PictureProblem judgeSize(qint64 width, qint64 height, int orientation, qint64 maxPixels)
 {
@@ -382,22 +430,16 @@ PictureProblem judgeSize(qint64 width, qint64 height, int orientation, qint64 ma
 // The picture has whole bytes a pixel.
 QImage wholePictureOf(const QImage& stored, int orientation)
 {
-    const bool onItsSide = liesOnItsSide(orientation);
-    const int uprightWidth = onItsSide ? stored.height() : stored.width();
-    const int uprightHeight = onItsSide ? stored.width() : stored.height();
-    const int unit = std::min(uprightWidth / 4, uprightHeight / 3);
-    QSize crop(4 * unit, 3 * unit), whole(wholeWidth, wholeHeight);
-    if (onItsSide) {
-        crop.transpose();
+    const QRect crop = centreCrop(stored.size(), orientation);
+    QSize whole(wholeWidth, wholeHeight);
+    if (liesOnItsSide(orientation))
         whole.transpose();
-    }
-    const int x = (stored.width() - crop.width()) / 2, y = (stored.height() - crop.height()) / 2;
     // A view into the decoded picture, not a copy of it.
-    QImage middle(stored.constScanLine(y) + x * (stored.depth() / 8), crop.width(), crop.height(),
+    QImage middle(stored.constScanLine(crop.y()) + crop.x() * (stored.depth() / 8), crop.width(), crop.height(),
                   stored.bytesPerLine(), stored.format());
     if (stored.format() == QImage::Format_Indexed8)
         middle.setColorTable(stored.colorTable());  // copies the crop: the view is read-only
-    const QImage scaled = crop == whole ? middle.copy()
+    const QImage scaled = crop.size() == whole ? middle.copy()
                                         : middle.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return overWhite(turnUpright(scaled, orientation));
 }
@@ -419,6 +461,11 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     switch (const PictureKind kind = pictureKind(start)) {
     case PictureKind::Jpeg: return prepareJpeg(input);
     case PictureKind::Png: return preparePng(input);
+    case PictureKind::WebP: return prepareWith<WebPDecoder>(input);
+    case PictureKind::JpegXl: return prepareWith<JpegXlDecoder>(input);
+    case PictureKind::Tiff: return prepareWith<TiffDecoder>(input);
+    case PictureKind::Gif: return prepareWith<GifDecoder>(input);
+    case PictureKind::Bmp: return prepareWith<BmpDecoder>(input);
     case PictureKind::SvgDrawing:
     case PictureKind::PhotoshopDocument:
     case PictureKind::CameraRaw:
