@@ -1,6 +1,7 @@
 // The picture helper as the game uses it: confined while it works, its faults and silences turned into
 // messages, ended at once when given up, and its answer trusted in nothing.
 #include "AddressSanitizer.h"
+#include "FormatFixtures.h"
 #include "HelperProcesses.h"
 #include "PictureAnswer.h"
 #include "PictureFixtures.h"
@@ -116,6 +117,31 @@ private slots:
         QCOMPARE(read.problem, problem);
         QCOMPARE(read.size, problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
         QTRY_VERIFY(runningChildren().isEmpty());
+    }
+
+    // Every decoder reads under the filter and within the limits.
+    void everyFormatUnderTheFilter_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QImage pixels = fixtures::quadrants(800, 600);
+        const QImage seeThrough = fixtures::quadrants(800, 600, Qt::transparent, QColor(0, 0, 0, 128));
+        QTest::newRow("JPEG") << photo;
+        QTest::newRow("PNG") << fixtures::pngOf(seeThrough);
+        QTest::newRow("WebP") << fixtures::webpWithExif(fixtures::webpOf(pixels), fixtures::exifBlock(6).mid(6));
+        QTest::newRow("WebP, lossless and transparent") << fixtures::webpOf(seeThrough, true);
+        QTest::newRow("WebP, animated") << fixtures::animatedWebpOf({pixels, seeThrough});
+        QTest::newRow("JPEG XL") << fixtures::jxlOf(fixtures::noise(800, 600), 6);
+        QTest::newRow("TIFF in tiles") << fixtures::tiffOf(seeThrough, {.bitsPerSample = 16, .tiled = true});
+        QTest::newRow("GIF") << fixtures::gifOf({pixels, seeThrough}, true);
+        QTest::newRow("BMP") << fixtures::bmpOf(pixels, 24);
+    }
+    void everyFormatUnderTheFilter()
+    {
+        QFETCH(QByteArray, bytes);
+        PictureReader reader(QStringLiteral(PILVORO_PICTURE_HELPER));
+        const Read read = readThrough(reader, write(QStringLiteral("picture"), bytes));
+        QCOMPARE(read.problem, QString());
+        QCOMPARE(read.size, QSize(600, 450));
     }
 
     void confinedWhileItWorks()
