@@ -55,7 +55,8 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     parser.addOption(version);
     parser.addOption(size);
     parser.addPositionalArgument(QStringLiteral("picture"),
-                                 QStringLiteral("A JPEG or PNG picture to play instead of the program's own."),
+                                 QStringLiteral("A JPEG, PNG, WebP, JPEG XL, TIFF, GIF or BMP picture to play instead "
+                                                "of the program's own."),
                                  QStringLiteral("[picture]"));
     // Without an application object the parser cannot name the program in its usage line.
     QString usage = parser.helpText();
