@@ -1,5 +1,6 @@
 // Fuzzes a player's picture: any bytes are either made into the 600×450 whole picture or refused with a reason.
 #include "ExifOrientation.h"
+#include "PictureAnswer.h"
 #include "PlayerPicture.h"
 
 #include <cstdint>

@@ -38,6 +38,8 @@ namespace {
 // buffer and a PNG is decoded at full size, so they get the lower pixel limit.
 constexpr qint64 maxProgressivePixels = 40'000'000;
 constexpr qint64 maxPngPixels = 40'000'000;
+// libjxl holds about 9 bytes a pixel while it decodes, and gives up by ending the process when memory runs out.
+constexpr qint64 maxJpegXlPixels = 40'000'000;
 // What libjpeg may hold for one picture; catches what the header limits let through, e.g. a sequential
 // file split into several scans, which needs the whole coefficient buffer too.
 constexpr long maxJpegMemory = 256L << 20;
@@ -374,7 +376,7 @@ PreparedPicture preparePng(PictureInput& input)
 // bytes a pixel, transparency premultiplied; size() and orientation() say how to judge and turn them, problem()
 // why it failed when the input did not stop.
 template <class Decoder>
-PreparedPicture prepareWith(PictureInput& input)
+PreparedPicture prepareWith(PictureInput& input, qint64 maxPixels = maxPicturePixels)
 {
     Decoder decoder(input);
     const auto problem = [&] {
@@ -384,7 +386,7 @@ PreparedPicture prepareWith(PictureInput& input)
     if (!decoder.readHeader())
         return refused(problem());
     if (const PictureProblem size =
-            judgeSize(decoder.size().width(), decoder.size().height(), decoder.orientation());
+            judgeSize(decoder.size().width(), decoder.size().height(), decoder.orientation(), maxPixels);
         !size.isNone())
         return refused(size);
     const QImage pixels = decoder.readPixels();
@@ -462,7 +464,7 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     case PictureKind::Jpeg: return prepareJpeg(input);
     case PictureKind::Png: return preparePng(input);
     case PictureKind::WebP: return prepareWith<WebPDecoder>(input);
-    case PictureKind::JpegXl: return prepareWith<JpegXlDecoder>(input);
+    case PictureKind::JpegXl: return prepareWith<JpegXlDecoder>(input, maxJpegXlPixels);
     case PictureKind::Tiff: return prepareWith<TiffDecoder>(input);
     case PictureKind::Gif: return prepareWith<GifDecoder>(input);
     case PictureKind::Bmp: return prepareWith<BmpDecoder>(input);

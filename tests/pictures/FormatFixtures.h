@@ -134,6 +134,29 @@ inline QByteArray jxlOf(const QImage& picture, int orientation = 1)
     return QByteArray(reinterpret_cast<const char*>(out.data()), qsizetype(next - out.data()));
 }
 
+// A bare JPEG XL codestream of its size header and default metadata, claiming the size given (each side up to
+// 2^18), and no pixels.
+inline QByteArray jxlClaimingSize(int width, int height)
+{
+    QByteArray bytes("\xFF\x0A");
+    int used = 8;  // bits of the last byte, filled from the lowest
+    const auto put = [&](quint32 value, int count) {
+        for (int i = 0; i < count; ++i, ++used) {
+            if (used == 8) {
+                bytes += '\0';
+                used = 0;
+            }
+            bytes.back() = char(bytes.back() | ((value >> i) & 1) << used);
+        }
+    };
+    put(0, 1);                    // not a small size
+    put(2, 2), put(height - 1, 18);  // the height, in 18 bits
+    put(0, 3);                    // no fixed ratio
+    put(2, 2), put(width - 1, 18);   // the width, in 18 bits
+    put(1, 1);                    // the metadata all default
+    return bytes + QByteArray(16, '\0');
+}
+
 // A TIFF being written into memory through libtiff's client procedures.
 struct TiffInMemory {
     QByteArray bytes;

@@ -449,6 +449,7 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("animated WebP cut off") << animatedWebpOf({pixels, pixels.mirrored()}).chopped(100)
                                            << "the picture is damaged";
     QTest::newRow("JPEG XL cut off") << jxl.left(jxl.size() * 2 / 3) << "the picture is damaged";
+    QTest::newRow("JPEG XL over 40 MP") << jxlClaimingSize(8001, 5000) << "too large (8001\u00D75000)";
     QByteArray jxlNoise = jxl;
     for (qsizetype i = 40; i < jxl.size(); i += 7)
         jxlNoise[i] = char(i * 37 % 251);
@@ -495,7 +496,8 @@ void TestPlayerPicture::problem()
     StderrCapture stderrOutput;
     const PreparedPicture prepared = preparePictureData(file);
     const QByteArray written = stderrOutput.written();
-    // libjxl 0.7, as Debian 12 builds it, prints its own failures, and nothing in its interface turns that off.
+    // libjxl 0.7, as Debian 12 builds it, prints its own failures and nothing in its interface turns that off; the
+    // game drops what the picture helper's libraries print.
     if (!QByteArray(QTest::currentDataTag()).startsWith("JPEG XL"))
         QCOMPARE(written, QByteArray());
     QCOMPARE(prepared.problem.text(), problem);
