@@ -5,7 +5,9 @@
 # the helper costs on a small photo beside starting /bin/true and a do-nothing program linked to Qt's image code;
 # 12-megapixel HEIC and AVIF photos through the helper beside their formats' own decoders, time and peak memory;
 # then the game's peak memory with each picture beside djpeg's, and with 40-megapixel PNGs of four layouts, with
-# the helper's own peak; and the time to judge a 1 TiB sparse file that begins like a picture.
+# the helper's own peak; the time to judge a 1 TiB sparse file that begins like a picture; and a 12-megapixel photo
+# in WebP, JPEG XL, TIFF, GIF and BMP through the helper beside the format's own decoder (dwebp, djxl, ImageMagick
+# for the rest), time and peak memory.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 rounds=3
@@ -136,6 +138,45 @@ if [ -s "$work/refused" ]; then
 fi
 judged=$("$build/bench/picture/bench_picture" judge "$work/sparse-1tib.jpg" "$work/sparse-1tib.png" "${pngs[@]}")
 
+echo "other formats (12 megapixels, through the helper and by the format's own decoder, medians of $repeats)..." >&2
+"$build/bench/picture/make_photo" 4000 3000 > "$work/photo12.ppm"
+cwebp -quiet -q 90 "$work/photo12.ppm" -o "$work/photo-12mp.webp"
+cjxl "$work/photo12.ppm" "$work/photo-12mp.jxl" > /dev/null 2>&1
+convert "$work/photo12.ppm" -compress LZW "$work/photo-12mp.tif"
+convert "$work/photo12.ppm" "$work/photo-12mp.gif"
+convert "$work/photo12.ppm" BMP3:"$work/photo-12mp.bmp"
+rm "$work/photo12.ppm"
+# The format's own decoder: a full decode, its output thrown away.
+decoder_of() {
+  case $1 in
+    *.webp) echo dwebp -quiet "$1" -ppm -o /dev/null ;;
+    *.jxl) echo djxl "$1" ;;
+    *) echo convert "$1" ppm:/dev/null ;;
+  esac
+}
+# Median wall time in ms of a command run $repeats times after one unrecorded run.
+median_ms() {
+  local runs=() start i
+  "$@" > /dev/null 2>&1
+  for ((i = 0; i < repeats; i++)); do
+    start=$EPOCHREALTIME
+    "$@" > /dev/null 2>&1
+    runs+=("$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print (b - a) * 1000 }')")
+  done
+  printf '%s\n' "${runs[@]}" | sort -g | sed -n "$(((repeats + 1) / 2))p"
+}
+declare -A tool_ms tool_hwm
+formats=("$work"/photo-12mp.{webp,jxl,tif,gif,bmp})
+for file in "${formats[@]}"; do
+  # shellcheck disable=SC2046  # the command's words
+  tool_ms[$file]=$(median_ms $(decoder_of "$file"))
+  # shellcheck disable=SC2046
+  /usr/bin/time -o "$work/time" -f %M $(decoder_of "$file") > /dev/null 2>&1
+  tool_hwm[$file]=$(tail -1 "$work/time")
+  read -r in_process[$file] through_helper[$file] helper_peak[$file] \
+    < <("$build/bench/picture/bench_picture" helper "$helper" "$repeats" "$file")
+done
+
 echo
 echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores; $(uname -sr)"
 echo "best of $rounds rounds; in each, ours and the naive way are medians of $repeats, tjbench its own mean over 2 s"
@@ -196,3 +237,14 @@ while read -r file ms reason; do
   printf '%-22s %10.3f  %s\n' "$(basename "$file")" "$ms" "$reason"
 done <<< "$judged"
 echo "goal: a sparse file refused at once, before a byte is read"
+
+printf '\n%-20s %8s %11s %9s %8s %15s %9s %12s\n' picture MB "helper ms" "tool ms" helper/tool "helper peak MB" \
+  "tool MB" "above tool"
+for file in "${formats[@]}"; do
+  awk -v f="$(basename "$file")" -v mb="$(stat -c %s "$file")" -v h="${through_helper[$file]}" -v t="${tool_ms[$file]}" \
+      -v p="${helper_peak[$file]}" -v m="${tool_hwm[$file]}" \
+      'BEGIN { printf "%-20s %8.1f %11.1f %9.1f %8.2f %15.1f %9.1f %12.1f\n", f, mb / 1e6, h, t, h / t, p / 1024,
+               m / 1024, (p - m) / 1024 }'
+done
+echo "tools: dwebp, djxl, and ImageMagick's convert to PPM for TIFF, GIF and BMP"
+echo "goals: helper/tool <= 1.3 (<= 1.0 for WebP, which libwebp scales while decoding); helper peak <= tool + 20 MB"

@@ -1,5 +1,7 @@
 // Writes the picture fuzzer's seeds into a folder: small JPEGs of every kind with EXIF blocks for every
-// orientation value and broken ones, PNGs of every layout, HEIC and AVIF photos, and damaged files.
+// orientation value and broken ones, PNGs of every layout, HEIC, AVIF, WebP, JPEG XL, TIFF, GIF and BMP files of
+// their layouts, and damaged files.
+#include "FormatFixtures.h"
 #include "HeifFixtures.h"
 #include "PictureFixtures.h"
 
@@ -77,5 +79,22 @@ int main(int argc, char** argv)
     const QByteArray avif = heifOf(translucent, heif_compression_AV1, 2);
     if (!avif.isEmpty())
         write(QStringLiteral("transparent-mirrored.avif"), avif);
+
+    const QImage reversed = quadrants(96, 72, yellow, blue, green, red);
+    write(QStringLiteral("lossy.webp"), webpWithExif(webpOf(picture), exifBlock(6).mid(6)));
+    write(QStringLiteral("exif-mark.webp"), webpWithExif(webpOf(picture), exifBlock(3)));
+    write(QStringLiteral("lossless-transparent.webp"), webpOf(translucent, true));
+    write(QStringLiteral("animated.webp"), animatedWebpOf({picture, reversed, translucent}));
+    write(QStringLiteral("picture.jxl"), jxlOf(picture));
+    write(QStringLiteral("turned-transparent.jxl"), jxlOf(translucent, 6));
+    write(QStringLiteral("strips.tif"), tiffOf(picture, {.orientation = 6}));
+    write(QStringLiteral("tiles-16-bit-transparent.tif"), tiffOf(translucent, {.bitsPerSample = 16, .tiled = true}));
+    write(QStringLiteral("dng.tif"), tiffOf(picture, {.dngVersion = true}));
+    write(QStringLiteral("thumbnail-first.tif"), tiffOf(picture, {.reducedFirstPage = true}));
+    write(QStringLiteral("picture.gif"), gifOf({picture}));
+    write(QStringLiteral("interlaced-animated.gif"), gifOf({translucent, reversed}, true));
+    for (const int bits : {1, 4, 8, 16, 24, 32})
+        write(QStringLiteral("%1-bit.bmp").arg(bits), bmpOf(picture, bits, bits == 4));
+    write(QStringLiteral("alpha.bmp"), bmpOf(translucent, 32, true, true));
     return failures == 0 ? 0 : 1;
 }

@@ -67,6 +67,9 @@ int loadFilter()
           SCMP_SYS(getpid), SCMP_SYS(gettid), SCMP_SYS(clock_gettime), SCMP_SYS(gettimeofday),
           SCMP_SYS(nanosleep), SCMP_SYS(clock_nanosleep), SCMP_SYS(exit), SCMP_SYS(exit_group)})
         add(SCMP_ACT_ALLOW, call);
+    // glibc's qsort asks how much memory the machine has before sorting a large array, as libtiff does with its
+    // tables of tags; sysinfo tells nothing more than that, the load and the uptime.
+    add(SCMP_ACT_ALLOW, SCMP_SYS(sysinfo));
     // The answer and the helper's own messages; nothing else is written anywhere.
     add(SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, 1)});
     add(SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, 2)});

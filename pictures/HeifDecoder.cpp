@@ -31,7 +31,7 @@ PictureProblem problemOf(const heif_error& error, PictureKind kind, qint64 width
     case heif_error_Unsupported_feature:
         return {Reason::Unsupported, qint64(kind)};
     case heif_error_Memory_allocation_error:
-        return width > 0 ? tooLarge(width, height) : PictureProblem{Reason::Damaged};
+        return width > 0 ? tooLarge(QSize(int(width), int(height)), 1) : PictureProblem{Reason::Damaged};
     default:
         return {Reason::Damaged};
     }
@@ -97,7 +97,7 @@ PreparedPicture prepareHeif(PictureInput& input, qint64 size, PictureKind kind)
                                                                            : QImage::Format_RGBA8888);
     const QImage stored = view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (stored.isNull())
-        return {{}, tooLarge(width, height)};
+        return {{}, tooLarge(QSize(int(width), int(height)), 1)};
     return {wholePictureOf(stored, 1), {}};
 }
 

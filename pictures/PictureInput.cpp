@@ -2,11 +2,12 @@
 #include "PictureInput.h"
 
 #include <algorithm>
+#include <new>
 
 namespace pilvoro {
 
 PictureInput::PictureInput(QIODevice& device, qint64 size, const std::atomic<bool>* cancel)
-    : device_(device), left_(size), cancel_(cancel)
+    : device_(device), size_(size), left_(size), cancel_(cancel)
 {
 }
 
@@ -37,6 +38,37 @@ qint64 PictureInput::read(char* data, qint64 max)
     }
     left_ -= n;
     return n;
+}
+
+QByteArray PictureInput::readAll()
+{
+    QByteArray bytes;
+    try {
+        bytes.resize(left_);
+    } catch (const std::bad_alloc&) {
+        lackedMemory_ = true;
+        return {};
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = read(bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            return {};  // stopped, or the file shrank
+        done += n;
+    }
+    return bytes;
+}
+
+bool PictureInput::seek(qint64 position)
+{
+    if (cancelled() || stop_ != Stop::No || position < 0 || position > size_)
+        return false;
+    if (!device_.seek(position)) {
+        stop_ = Stop::ReadError;
+        return false;
+    }
+    left_ = size_ - position;
+    return true;
 }
 
 }  // namespace pilvoro

@@ -1,6 +1,7 @@
 // The bytes of a player's picture file as it was when opened, handed to a decoder until a reason to stop.
 #pragma once
 
+#include <QByteArray>
 #include <QIODevice>
 
 #include <atomic>
@@ -16,15 +17,26 @@ public:
 
     // Up to max bytes into data: how many, 0 at the end of the file as opened, -1 once reading has stopped.
     qint64 read(char* data, qint64 max);
+    // The whole file as opened, for decoders that need it in memory; null once reading has stopped, when the file
+    // ended early or when the memory is not there (lackedMemory()).
+    QByteArray readAll();
+    bool lackedMemory() const { return lackedMemory_; }
+    // For decoders that read a file in any order: to a place within the file as opened; false once reading has
+    // stopped or when the place is outside it.
+    bool seek(qint64 position);
+    qint64 position() const { return size_ - left_; }
+    qint64 size() const { return size_; }
     // True, and reading stops, once the caller has given up; for decoders to ask between rows.
     bool cancelled();
     Stop stop() const { return stop_; }
 
 private:
     QIODevice& device_;
+    qint64 size_;
     qint64 left_;
     const std::atomic<bool>* cancel_;
     Stop stop_ = Stop::No;
+    bool lackedMemory_ = false;
 };
 
 }  // namespace pilvoro

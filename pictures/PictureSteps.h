@@ -5,8 +5,13 @@
 #include "PictureProblem.h"
 
 #include <QImage>
+#include <QRect>
+#include <QSize>
 
 namespace pilvoro {
+
+// The whole picture that the tiles are cut from.
+constexpr int wholeWidth = 600, wholeHeight = 450;
 
 // Any side, and the pixels of a picture decoded at its full size.
 constexpr qint64 maxPictureSide = 30'000;
@@ -18,11 +23,15 @@ constexpr bool liesOnItsSide(int orientation)
     return orientation >= 5;
 }
 
+// The largest 4:3 rectangle in the middle of the upright picture, on the picture as stored.
+QRect centreCrop(QSize stored, int orientation);
+
+// Too large, named with the upright size.
+PictureProblem tooLarge(QSize stored, int orientation);
+
 // Too large (over a side, or over maxPixels) or too small for the 4:3 crop, named with the upright size; None
 // when the picture may be decoded.
 PictureProblem judgeSize(qint64 width, qint64 height, int orientation = 1, qint64 maxPixels = maxPicturePixels);
-// Too large, named with the upright size: for a picture whose decoder ran out of memory.
-PictureProblem tooLarge(qint64 width, qint64 height, int orientation = 1);
 
 // The largest 4:3 rectangle in the middle of the upright picture, scaled to 600×450, turned upright by its EXIF
 // orientation, transparency over white. The picture has whole bytes a pixel; smooth scaling wants

@@ -1,15 +1,20 @@
-// Reads a player's picture file, JPEG or PNG as its first bytes say, and makes the upright, centre-cropped
+// Reads a player's picture file, in the format its first bytes say, and makes the upright, centre-cropped
 // 600×450 whole picture of it.
 #include "PlayerPicture.h"
 
+#include "BmpDecoder.h"
 #include "ExifOrientation.h"
+#include "GifDecoder.h"
 #include "HeifDecoder.h"
 #include "JpegDecompressor.h"
+#include "JpegXlDecoder.h"
 #include "PictureFile.h"
 #include "PictureInput.h"
 #include "PictureKind.h"
 #include "PictureSteps.h"
 #include "PngDecoder.h"
+#include "TiffDecoder.h"
+#include "WebPDecoder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -30,11 +35,12 @@ namespace pilvoro {
 
 namespace {
 
-constexpr int wholeWidth = 600, wholeHeight = 450;
 // Checked on the header, before anything is decoded. A progressive JPEG needs libjpeg's whole coefficient
 // buffer and a PNG is decoded at full size, so they get the lower pixel limit.
 constexpr qint64 maxProgressivePixels = 40'000'000;
 constexpr qint64 maxPngPixels = 40'000'000;
+// libjxl holds about 9 bytes a pixel while it decodes, and gives up by ending the process when memory runs out.
+constexpr qint64 maxJpegXlPixels = 40'000'000;
 // What libjpeg may hold for one picture; catches what the header limits let through, e.g. a sequential
 // file split into several scans, which needs the whole coefficient buffer too.
 constexpr long maxJpegMemory = 256L << 20;
@@ -283,7 +289,9 @@ PreparedPicture prepareJpeg(PictureInput& input)
     JpegReading& r = *reading;
     const jpeg_decompress_struct& cinfo = r.d.cinfo;
     // Known once the frame header has been read.
-    const auto tooLargeAPicture = [&] { return tooLarge(cinfo.image_width, cinfo.image_height, r.orientation); };
+    const auto tooLargeAPicture = [&] {
+        return tooLarge(QSize(int(cinfo.image_width), int(cinfo.image_height)), r.orientation);
+    };
     const auto problem = [&] {
         if (const PictureProblem stopped = problemOf(input.stop()); !stopped.isNone())
             return stopped;
@@ -346,7 +354,7 @@ PreparedPicture preparePng(PictureInput& input)
         return refused(size);
     QImage pixels = decoder.readPixels();
     if (decoder.lackedMemory())
-        return refused(tooLarge(width, height, orientation));
+        return refused(tooLarge(QSize(int(width), int(height)), orientation));
     if (pixels.isNull())
         return refused(problem());
     // Scaling a large PNG takes a while too.
@@ -358,12 +366,50 @@ PreparedPicture preparePng(PictureInput& input)
     return {wholePictureOf(pixels, orientation), {}};
 }
 
+// --- WebP, JPEG XL, TIFF, GIF and BMP, each through a decoder class of its own ---
+
+// A decoder reads the header, then the pixels as stored (or already the centre crop of them) in a format of whole
+// bytes a pixel, transparency premultiplied; size() and orientation() say how to judge and turn them, problem()
+// why it failed when the input did not stop.
+template <class Decoder>
+PreparedPicture prepareWith(PictureInput& input, qint64 maxPixels = maxPicturePixels)
+{
+    Decoder decoder(input);
+    const auto problem = [&] {
+        const PictureProblem stopped = problemOf(input.stop());
+        return stopped.isNone() ? decoder.problem() : stopped;
+    };
+    if (!decoder.readHeader())
+        return refused(problem());
+    if (const PictureProblem size =
+            judgeSize(decoder.size().width(), decoder.size().height(), decoder.orientation(), maxPixels);
+        !size.isNone())
+        return refused(size);
+    const QImage pixels = decoder.readPixels();
+    if (pixels.isNull())
+        return refused(problem());
+    // Scaling a large picture takes a while too.
+    if (input.cancelled())
+        return refused(cancelled);
+    return {wholePictureOf(pixels, decoder.orientation()), {}};
+}
+
 }  // namespace
 
-PictureProblem tooLarge(qint64 width, qint64 height, int orientation)
+QRect centreCrop(QSize stored, int orientation)
 {
-    return liesOnItsSide(orientation) ? PictureProblem{Reason::TooLarge, height, width}
-                                      : PictureProblem{Reason::TooLarge, width, height};
+    const QSize upright = liesOnItsSide(orientation) ? stored.transposed() : stored;
+    const int unit = std::min(upright.width() / 4, upright.height() / 3);
+    QSize crop(4 * unit, 3 * unit);
+    if (liesOnItsSide(orientation))
+        crop.transpose();
+    return {QPoint((stored.width() - crop.width()) / 2, (stored.height() - crop.height()) / 2), crop};
+}
+
+PictureProblem tooLarge(QSize stored, int orientation)
+{
+    const QSize upright = liesOnItsSide(orientation) ? stored.transposed() : stored;
+    return {Reason::TooLarge, upright.width(), upright.height()};
 }
 
 PictureProblem judgeSize(qint64 width, qint64 height, int orientation, qint64 maxPixels)
@@ -382,22 +428,16 @@ PictureProblem judgeSize(qint64 width, qint64 height, int orientation, qint64 ma
 // The picture has whole bytes a pixel.
 QImage wholePictureOf(const QImage& stored, int orientation)
 {
-    const bool onItsSide = liesOnItsSide(orientation);
-    const int uprightWidth = onItsSide ? stored.height() : stored.width();
-    const int uprightHeight = onItsSide ? stored.width() : stored.height();
-    const int unit = std::min(uprightWidth / 4, uprightHeight / 3);
-    QSize crop(4 * unit, 3 * unit), whole(wholeWidth, wholeHeight);
-    if (onItsSide) {
-        crop.transpose();
+    const QRect crop = centreCrop(stored.size(), orientation);
+    QSize whole(wholeWidth, wholeHeight);
+    if (liesOnItsSide(orientation))
         whole.transpose();
-    }
-    const int x = (stored.width() - crop.width()) / 2, y = (stored.height() - crop.height()) / 2;
     // A view into the decoded picture, not a copy of it.
-    QImage middle(stored.constScanLine(y) + x * (stored.depth() / 8), crop.width(), crop.height(),
+    QImage middle(stored.constScanLine(crop.y()) + crop.x() * (stored.depth() / 8), crop.width(), crop.height(),
                   stored.bytesPerLine(), stored.format());
     if (stored.format() == QImage::Format_Indexed8)
         middle.setColorTable(stored.colorTable());  // copies the crop: the view is read-only
-    const QImage scaled = crop == whole ? middle.copy()
+    const QImage scaled = crop.size() == whole ? middle.copy()
                                         : middle.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return overWhite(turnUpright(scaled, orientation));
 }
@@ -421,6 +461,11 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     case PictureKind::Png: return preparePng(input);
     case PictureKind::Heif:
     case PictureKind::Avif: return prepareHeif(input, size, kind);
+    case PictureKind::WebP: return prepareWith<WebPDecoder>(input);
+    case PictureKind::JpegXl: return prepareWith<JpegXlDecoder>(input, maxJpegXlPixels);
+    case PictureKind::Tiff: return prepareWith<TiffDecoder>(input);
+    case PictureKind::Gif: return prepareWith<GifDecoder>(input);
+    case PictureKind::Bmp: return prepareWith<BmpDecoder>(input);
     case PictureKind::SvgDrawing:
     case PictureKind::PhotoshopDocument:
     case PictureKind::CameraRaw:

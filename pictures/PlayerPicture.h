@@ -16,8 +16,10 @@ struct PreparedPicture {
     PictureProblem problem;  // why it cannot be used; None when it can
 };
 
-// A JPEG or PNG, known by its content, upright by its EXIF orientation, centre-cropped to 4:3 and scaled.
-// Problems: no such file, a folder, cannot be read, not a picture, damaged, an unsupported kind of JPEG, too
+// A JPEG, PNG, WebP, JPEG XL, TIFF, GIF or BMP, known by its content, upright by its EXIF orientation or the
+// format's own, centre-cropped to 4:3 and scaled.
+// Problems: no such file, a folder, cannot be read, not a picture, damaged, an unsupported kind of a format, a
+// camera's raw photo or another kind of file known but not played, too
 // large or too small with the upright size, a file larger than any picture allowed, and cancelled. Safe on any
 // thread; returns Cancelled soon after *cancel becomes true. The game reads players' pictures through the
 // picture helper; this reads in the calling process.

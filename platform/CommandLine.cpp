@@ -59,7 +59,8 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     parser.addOption(version);
     parser.addOption(size);
     parser.addPositionalArgument(QStringLiteral("picture"),
-                                 QStringLiteral("A JPEG, PNG, HEIC or AVIF picture to play instead of the program's own."),
+                                 QStringLiteral("A JPEG, PNG, HEIC, AVIF, WebP, JPEG XL, TIFF, GIF or BMP picture to "
+                                                "play instead of the program's own."),
                                  QStringLiteral("[picture]"));
     // Without an application object the parser cannot name the program in its usage line.
     QString usage = parser.helpText();

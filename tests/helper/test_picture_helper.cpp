@@ -1,6 +1,7 @@
 // The picture helper as the game uses it: confined while it works, its faults and silences turned into
 // messages, ended at once when given up, and its answer trusted in nothing.
 #include "AddressSanitizer.h"
+#include "FormatFixtures.h"
 #include "HeifFixtures.h"
 #include "HelperProcesses.h"
 #include "PictureAnswer.h"
@@ -119,23 +120,31 @@ private slots:
         QTRY_VERIFY(runningChildren().isEmpty());
     }
 
-    // Each decoder does its work within the filter and the limits.
-    void everyKindReadsConfined_data()
+    // Every decoder reads under the filter and within the limits.
+    void everyFormatUnderTheFilter_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QImage picture = fixtures::quadrants(1600, 1200);
+        const QImage pixels = fixtures::quadrants(800, 600);
+        const QImage seeThrough = fixtures::quadrants(800, 600, Qt::transparent, QColor(0, 0, 0, 128));
         QTest::newRow("JPEG") << photo;
-        QTest::newRow("progressive JPEG") << fixtures::jpegOf(picture, fixtures::Coding::Progressive);
-        QTest::newRow("PNG") << fixtures::pngOf(picture);
-        QTest::newRow("16-bit PNG") << fixtures::pngOf(picture.convertToFormat(QImage::Format_RGBA64));
-        QTest::newRow("HEIC") << fixtures::heifOf(picture, heif_compression_HEVC);
-        QTest::newRow("AVIF") << fixtures::heifOf(picture, heif_compression_AV1);
+        QTest::newRow("progressive JPEG") << fixtures::jpegOf(pixels, fixtures::Coding::Progressive);
+        QTest::newRow("PNG") << fixtures::pngOf(seeThrough);
+        QTest::newRow("16-bit PNG") << fixtures::pngOf(pixels.convertToFormat(QImage::Format_RGBA64));
+        QTest::newRow("HEIC") << fixtures::heifOf(pixels, heif_compression_HEVC);
+        QTest::newRow("AVIF") << fixtures::heifOf(seeThrough, heif_compression_AV1);
+        QTest::newRow("WebP") << fixtures::webpWithExif(fixtures::webpOf(pixels), fixtures::exifBlock(6).mid(6));
+        QTest::newRow("WebP, lossless and transparent") << fixtures::webpOf(seeThrough, true);
+        QTest::newRow("WebP, animated") << fixtures::animatedWebpOf({pixels, seeThrough});
+        QTest::newRow("JPEG XL") << fixtures::jxlOf(fixtures::noise(800, 600), 6);
+        QTest::newRow("TIFF in tiles") << fixtures::tiffOf(seeThrough, {.bitsPerSample = 16, .tiled = true});
+        QTest::newRow("GIF") << fixtures::gifOf({pixels, seeThrough}, true);
+        QTest::newRow("BMP") << fixtures::bmpOf(pixels, 24);
     }
-    void everyKindReadsConfined()
+    void everyFormatUnderTheFilter()
     {
         QFETCH(QByteArray, bytes);
         if (bytes.isEmpty())
-            QSKIP("no encoder for this kind here");
+            QSKIP("no encoder for this format here");
         PictureReader reader(QStringLiteral(PILVORO_PICTURE_HELPER));
         const Read read = readThrough(reader, write(QStringLiteral("picture"), bytes));
         QCOMPARE(read.problem, QString());

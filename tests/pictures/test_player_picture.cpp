@@ -1,4 +1,5 @@
 // Tests of a player's own picture: upright, cropped and scaled to 600×450, or refused with a reason.
+#include "FormatFixtures.h"
 #include "HeifFixtures.h"
 #include "PictureFixtures.h"
 #include "PictureInput.h"
@@ -261,6 +262,47 @@ void TestPlayerPicture::corners_data()
         << heifOf(small, heif_compression_HEVC, 6, exifBlock(1).mid(6)) << blue << red << yellow << green;
     QTest::newRow("AVIF mirrored by its container") << heifOf(small, heif_compression_AV1, 2) << green << red
                                                     << yellow << blue;
+
+    // The other formats, each written by its own library (BMP by hand); orientations as for JPEG above.
+    const QImage pixels = quadrants(800, 600), reversed = quadrants(800, 600, yellow, blue, green, red);
+    const QImage seeThrough = quadrants(800, 600, clear, halfBlack, blue, yellow);
+    QTest::newRow("WebP, lossy") << webpOf(pixels) << red << green << blue << yellow;
+    QTest::newRow("WebP, lossless") << webpOf(pixels, true) << red << green << blue << yellow;
+    QTest::newRow("WebP, transparency over white") << webpOf(seeThrough, true) << white << grey << blue << yellow;
+    QTest::newRow("WebP, EXIF 6") << webpWithExif(webpOf(pixels), exifBlock(6).mid(6)) << blue << red << yellow
+                                  << green;
+    QTest::newRow("WebP, EXIF 8 with a JPEG's Exif mark") << webpWithExif(webpOf(pixels), exifBlock(8)) << green << yellow
+                                                   << red << blue;
+    QTest::newRow("WebP, EXIF 3, smaller than the whole picture")
+        << webpWithExif(webpOf(quadrants(200, 150), true), exifBlock(3).mid(6)) << yellow << blue << green << red;
+    QTest::newRow("WebP, animated: the first frame") << animatedWebpOf({pixels, reversed}) << red << green << blue
+                                                     << yellow;
+    QTest::newRow("JPEG XL") << jxlOf(pixels) << red << green << blue << yellow;
+    QTest::newRow("JPEG XL, transparency over white") << jxlOf(seeThrough) << white << grey << blue << yellow;
+    QTest::newRow("JPEG XL, orientation 6") << jxlOf(pixels, 6) << blue << red << yellow << green;
+    QTest::newRow("JPEG XL, orientation 2") << jxlOf(pixels, 2) << green << red << yellow << blue;
+    QTest::newRow("TIFF in strips") << tiffOf(pixels) << red << green << blue << yellow;
+    QTest::newRow("TIFF in tiles") << tiffOf(pixels, {.tiled = true}) << red << green << blue << yellow;
+    QTest::newRow("TIFF, 16 bits, transparency over white") << tiffOf(seeThrough, {.bitsPerSample = 16}) << white
+                                                            << grey << blue << yellow;
+    QTest::newRow("TIFF, Orientation 6") << tiffOf(pixels, {.orientation = 6}) << blue << red << yellow << green;
+    QTest::newRow("TIFF, Orientation 2, in tiles") << tiffOf(pixels, {.orientation = 2, .tiled = true}) << green
+                                                   << red << yellow << blue;
+    QTest::newRow("TIFF, Orientation 7") << tiffOf(pixels, {.orientation = 7}) << yellow << green << blue << red;
+    QTest::newRow("GIF") << gifOf({pixels}) << red << green << blue << yellow;
+    QTest::newRow("GIF, interlaced") << gifOf({pixels}, true) << red << green << blue << yellow;
+    QTest::newRow("GIF, transparency over white") << gifOf({quadrants(800, 600, clear, green, blue, yellow)}) << white
+                                                  << green << blue << yellow;
+    QTest::newRow("GIF, animated: the first frame") << gifOf({pixels, reversed}) << red << green << blue << yellow;
+    QTest::newRow("BMP, 24 bits") << bmpOf(pixels, 24) << red << green << blue << yellow;
+    QTest::newRow("BMP, 32 bits, top-down") << bmpOf(pixels, 32, true) << red << green << blue << yellow;
+    QTest::newRow("BMP, 32 bits with alpha") << bmpOf(seeThrough, 32, false, true) << white << grey << blue << yellow;
+    QTest::newRow("BMP, 16 bits in bit fields") << bmpOf(pixels, 16) << red << green << blue << yellow;
+    QTest::newRow("BMP, 8 bits") << bmpOf(pixels, 8) << red << green << blue << yellow;
+    QTest::newRow("BMP, 4 bits, top-down") << bmpOf(pixels, 4, true) << red << green << blue << yellow;
+    const QColor black(Qt::black);
+    QTest::newRow("BMP, 1 bit") << bmpOf(quadrants(800, 600, black, white, white, black), 1) << black << white << white
+                                << black;
 }
 
 void TestPlayerPicture::corners()
@@ -310,6 +352,10 @@ void TestPlayerPicture::crop_data()
                                                                << 2.0;
     QTest::newRow("PNG, wide") << pngOf(wide) << wide << QRect(400, 0, 800, 600) << 0.0;
     QTest::newRow("PNG, tall") << pngOf(tall) << tall << QRect(0, 600, 600, 450) << 0.0;
+    // libwebp crops and scales while it decodes.
+    QTest::newRow("WebP, wide") << webpOf(wide, true) << wide << QRect(400, 0, 800, 600) << 3.0;
+    QTest::newRow("WebP, tall") << webpOf(tall, true) << tall << QRect(0, 600, 600, 450) << 3.0;
+    QTest::newRow("WebP, 3:2 photo") << webpOf(photo, true) << photo << QRect(168, 1, 2664, 1998) << 3.0;
 }
 
 void TestPlayerPicture::crop()
@@ -339,7 +385,8 @@ void TestPlayerPicture::problem_data()
 
     QTest::newRow("empty") << QByteArray() << "not a picture";
     QTest::newRow("text") << QByteArray("a shopping list\n") << "not a picture";
-    QTest::newRow("GIF") << QByteArray("GIF89a\x10\x00\x0C\x00\x00\x00\x00", 13) << "not a picture";
+    QTest::newRow("GIF without a frame") << QByteArray("GIF89a\x20\x03\x58\x02\x00\x00\x00", 13)
+                                         << "the picture is damaged";
     QTest::newRow("JPEG cut off in the header") << jpeg.left(100) << "the picture is damaged";
     QTest::newRow("JPEG cut off in the scan") << jpeg.left(jpeg.size() * 2 / 3) << "the picture is damaged";
     QTest::newRow("progressive JPEG cut off") << progressive.left(progressive.size() * 2 / 3)
@@ -423,6 +470,43 @@ void TestPlayerPicture::problem_data()
                                         << "a camera's raw photo, which Pilvoro cannot play";
     QTest::newRow("a video") << mediaBox("isom", {"isom", "mp41"}) << "not a picture";
 
+    // The other formats: damaged, too large by their headers, kinds not read.
+    const QImage pixels = quadrants(800, 600);
+    const QByteArray webp = webpOf(pixels), jxl = jxlOf(fixtures::noise(400, 300)), tiff = tiffOf(pixels), gif = gifOf({pixels});
+    const QByteArray bmp = bmpOf(pixels, 24);
+    QTest::newRow("WebP cut off") << webp.left(webp.size() * 2 / 3) << "the picture is damaged";
+    QTest::newRow("animated WebP cut off") << animatedWebpOf({pixels, pixels.mirrored()}).chopped(100)
+                                           << "the picture is damaged";
+    QTest::newRow("JPEG XL cut off") << jxl.left(jxl.size() * 2 / 3) << "the picture is damaged";
+    QTest::newRow("JPEG XL over 40 MP") << jxlClaimingSize(8001, 5000) << "too large (8001\u00D75000)";
+    QByteArray jxlNoise = jxl;
+    for (qsizetype i = 40; i < jxl.size(); i += 7)
+        jxlNoise[i] = char(i * 37 % 251);
+    QTest::newRow("JPEG XL with noise in its data") << jxlNoise << "the picture is damaged";
+    QTest::newRow("TIFF cut off") << tiff.left(tiff.size() / 2) << "the picture is damaged";
+    QTest::newRow("GIF cut off") << gif.left(gif.size() * 2 / 3) << "the picture is damaged";
+    QTest::newRow("BMP cut off") << bmp.left(bmp.size() * 2 / 3) << "the picture is damaged";
+    QTest::newRow("BMP cut off in its header") << bmp.left(30) << "the picture is damaged";
+    QByteArray rle = bmpOf(pixels, 8);
+    rle[30] = 1;  // compression: RLE8
+    QTest::newRow("BMP, RLE") << rle << "an unsupported kind of BMP picture";
+    QByteArray wideBmp = bmp;
+    wideBmp.replace(18, 4, littleEndian(30001));
+    QTest::newRow("BMP over 30000 wide") << wideBmp << "too large (30001\u00D7600)";
+    QByteArray hugeGif = gif;
+    hugeGif.replace(6, 4, littleEndian(20000, 2) + littleEndian(5001, 2));
+    QTest::newRow("GIF over 100 MP") << hugeGif << "too large (20000\u00D75001)";
+    QTest::newRow("raw photo, DNG") << tiffOf(pixels, {.dngVersion = true})
+                                    << "a camera's raw photo, which Pilvoro cannot play";
+    QTest::newRow("raw photo, a thumbnail first, as in NEF") << tiffOf(pixels, {.reducedFirstPage = true})
+                                                             << "a camera's raw photo, which Pilvoro cannot play";
+    QByteArray cr2 = tiff;
+    cr2.replace(8, 2, "CR");
+    QTest::newRow("raw photo, Canon CR2") << cr2 << "a camera's raw photo, which Pilvoro cannot play";
+    QTest::newRow("TIFF, 60×44") << tiffOf(quadrants(60, 44)) << "too small (60\u00D744)";
+    QTest::newRow("TIFF, 44×60 lying on its side") << tiffOf(quadrants(44, 60), {.orientation = 8})
+                                                   << "too small (60\u00D744)";
+
     QTest::newRow("59×45") << jpegOf(quadrants(59, 45)) << "too small (59\u00D745)";
     QTest::newRow("60×44") << pngOf(quadrants(60, 44)) << "too small (60\u00D744)";
     QTest::newRow("60×45, the smallest") << jpegOf(quadrants(60, 45)) << "";
@@ -442,7 +526,11 @@ void TestPlayerPicture::problem()
     QTest::failOnWarning(QRegularExpression(QString()));
     StderrCapture stderrOutput;
     const PreparedPicture prepared = preparePictureData(file);
-    QCOMPARE(stderrOutput.written(), QByteArray());
+    const QByteArray written = stderrOutput.written();
+    // libjxl 0.7, as Debian 12 builds it, prints its own failures and nothing in its interface turns that off; the
+    // game drops what the picture helper's libraries print.
+    if (!QByteArray(QTest::currentDataTag()).startsWith("JPEG XL"))
+        QCOMPARE(written, QByteArray());
     QCOMPARE(prepared.problem.text(), problem);
     QCOMPARE(prepared.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
 }

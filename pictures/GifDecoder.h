@@ -1,0 +1,40 @@
+// One GIF read with giflib from a player's picture file: the first frame on its screen, row by row.
+#pragma once
+
+#include "PictureInput.h"
+#include "PictureProblem.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <gif_lib.h>
+
+namespace pilvoro {
+
+class GifDecoder {
+public:
+    explicit GifDecoder(PictureInput& input);
+    ~GifDecoder();
+    GifDecoder(const GifDecoder&) = delete;
+    GifDecoder& operator=(const GifDecoder&) = delete;
+
+    // Reads the screen's size and colours; false when they are not there.
+    bool readHeader();
+    // The screen, which the first frame is drawn on.
+    QSize size() const { return size_; }
+    int orientation() const { return 1; }
+    // The first frame on its screen, premultiplied: where the frame is transparent or does not reach, clear.
+    // Null when giflib gave up or the input stopped.
+    QImage readPixels();
+    PictureProblem problem() const { return problem_; }
+
+private:
+    bool readFrame(QImage& screen, int transparent);
+
+    PictureInput& input_;
+    GifFileType* gif_ = nullptr;
+    QSize size_;
+    PictureProblem problem_{PictureProblem::Reason::Damaged};
+};
+
+}  // namespace pilvoro

@@ -1,0 +1,47 @@
+// One JPEG XL read with libjxl from a player's picture file, fed as it is read, turned upright by libjxl.
+#pragma once
+
+#include "PictureInput.h"
+#include "PictureProblem.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <jxl/decode.h>
+
+#include <vector>
+
+namespace pilvoro {
+
+// libjxl reads with at most two threads of its own.
+class JpegXlDecoder {
+public:
+    explicit JpegXlDecoder(PictureInput& input);
+    ~JpegXlDecoder();
+    JpegXlDecoder(const JpegXlDecoder&) = delete;
+    JpegXlDecoder& operator=(const JpegXlDecoder&) = delete;
+
+    // Reads up to the picture's basic information; false when that is not there (problem() says why, unless
+    // the input stopped).
+    bool readHeader();
+    // Upright: libjxl turns the picture as its codestream says.
+    QSize size() const { return size_; }
+    int orientation() const { return 1; }
+    // The first frame at 8 bits a channel, premultiplied where it has transparency; null when libjxl gave up.
+    QImage readPixels();
+    PictureProblem problem() const { return problem_; }
+
+private:
+    // Runs libjxl to its next event, reading more of the file whenever it asks.
+    JxlDecoderStatus next();
+
+    PictureInput& input_;
+    JxlDecoder* decoder_ = nullptr;
+    void* runner_ = nullptr;
+    std::vector<uint8_t> buffer_;  // what libjxl has been given and not yet taken
+    QSize size_;
+    bool hasAlpha_ = false;
+    PictureProblem problem_{PictureProblem::Reason::Damaged};
+};
+
+}  // namespace pilvoro

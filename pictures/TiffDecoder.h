@@ -1,0 +1,47 @@
+// One TIFF read with libtiff from a player's picture file: its first page, strip by strip or tile by tile.
+#pragma once
+
+#include "PictureInput.h"
+#include "PictureProblem.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <tiffio.h>
+
+namespace pilvoro {
+
+// libtiff's errors and warnings are dropped, never printed; it reads the file in any order, never maps it.
+class TiffDecoder {
+public:
+    explicit TiffDecoder(PictureInput& input);
+    ~TiffDecoder();
+    TiffDecoder(const TiffDecoder&) = delete;
+    TiffDecoder& operator=(const TiffDecoder&) = delete;
+
+    // Reads the first page's tags; false when they cannot be read, when libtiff cannot make pixels of them or
+    // when the file is a camera's raw photo (problem() says which, unless the input stopped).
+    bool readHeader();
+    // As stored; the Orientation tag says how to turn it.
+    QSize size() const { return size_; }
+    int orientation() const { return orientation_; }
+    // The first page at 8 bits a channel, premultiplied; null when libtiff gave up.
+    QImage readPixels();
+    PictureProblem problem() const { return problem_; }
+
+    // libtiff's error handler notes a lack of memory here.
+    void noteError(const char* message);
+
+private:
+    bool isCameraRaw();
+
+    PictureInput& input_;
+    TIFFOpenOptions* options_ = nullptr;
+    TIFF* tiff_ = nullptr;
+    QSize size_;
+    int orientation_ = 1;
+    bool lackedMemory_ = false;
+    PictureProblem problem_{PictureProblem::Reason::Damaged};
+};
+
+}  // namespace pilvoro
