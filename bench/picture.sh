@@ -99,7 +99,7 @@ for file in "${!own_decoder[@]}"; do
     started=$(date +%s%N)
     /usr/bin/time -f %M -o "$work/peak" "${own_decoder[$file]}" "$file" "$work/decoded.y4m" > /dev/null 2>&1
     times+=("$(( ($(date +%s%N) - started) / 1000 ))")
-    own_peak[$file]=$(awk -v a="${own_peak[$file]:-0}" -v b="$(cat "$work/peak")" 'BEGIN { print b > a ? b : a }')
+    own_peak[$file]=$(awk -v a="${own_peak[$file]:-0}" -v b="$(cat "$work/peak")" 'BEGIN { print (b > a ? b : a) }')
   done
   own_ms[$file]=$(printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] / 1000 }')
 done
