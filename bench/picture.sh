@@ -3,7 +3,7 @@
 # progressive photo made here: ours beside tjbench at the scale we decode at (the floor) and beside the naive way
 # (full-size decode, then a smooth scale); the same through the picture helper, as the game reads it, and what
 # the helper costs on a small photo beside starting /bin/true and a do-nothing program linked to Qt's image code;
-# 12-megapixel HEIC and AVIF photos through the helper beside their formats' own decoders, time and peak memory;
+# 12-megapixel HEIC and AVIF (4:4:4 and 4:2:0) photos through the helper beside their formats' own decoders, time and peak memory;
 # then the game's peak memory with each picture beside djpeg's, and with 40-megapixel PNGs of four layouts, with
 # the helper's own peak; the time to judge a 1 TiB sparse file that begins like a picture; and a 12-megapixel photo
 # in WebP, JPEG XL, TIFF, GIF and BMP through the helper beside the format's own decoder (dwebp, djxl, ImageMagick
@@ -34,12 +34,15 @@ cjpeg -quality 92 -outfile "$work/small-0.5mp.jpg" "$work/photo05.ppm"
 "$build/bench/picture/make_photo" 4000 3000 > "$work/photo12.ppm"
 convert "$work/photo12.ppm" "$work/photo12.png"
 heif-enc -q 80 -o "$work/photo-12mp.heic" "$work/photo12.png" > /dev/null
+# avifenc keeps a PNG's colours whole (4:4:4); phones store AVIF, as HEIC, with chroma at half the size (4:2:0).
 avifenc -j 2 "$work/photo12.png" "$work/photo-12mp.avif" > /dev/null
+avifenc -j 2 --yuv 420 "$work/photo12.png" "$work/photo-12mp-420.avif" > /dev/null
 rm "$work"/*.ppm "$work/photo12.png"
 # Each format's own decoder, to be run as DECODER FILE OUTPUT.y4m.
 declare -A own_decoder=(
   ["$work/photo-12mp.heic"]=$(command -v heif-dec || command -v heif-convert)
   ["$work/photo-12mp.avif"]=avifdec
+  ["$work/photo-12mp-420.avif"]=avifdec
 )
 files=("$work/baseline-24mp.jpg" "$work/progressive-18mp.jpg")
 # 7296×5472, just under 40 megapixels, the most a PNG may have.

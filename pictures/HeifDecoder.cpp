@@ -2,9 +2,14 @@
 #include "HeifDecoder.h"
 
 #include "PictureSteps.h"
+#include "PlaneAverage.h"
+
+#include <QByteArrayView>
 
 #include <libheif/heif.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <new>
 
@@ -22,6 +27,7 @@ struct Release {
     void operator()(const heif_image_handle* handle) const { heif_image_handle_release(handle); }
     void operator()(const heif_image* image) const { heif_image_release(image); }
     void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
+    void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
 };
 
 PictureProblem problemOf(const heif_error& error, PictureKind kind, qint64 width = 0, qint64 height = 0)
@@ -35,6 +41,126 @@ PictureProblem problemOf(const heif_error& error, PictureKind kind, qint64 width
     default:
         return {Reason::Damaged};
     }
+}
+
+// How the HEVC picture stores its chroma, from the first HEVC configuration in the file, which is the primary
+// image's or a thumbnail's from the same camera. Asking libheif for the chroma as stored spares it a conversion
+// of the whole picture; a wrong guess costs only that conversion.
+heif_chroma storedChroma(const char* bytes, qint64 size)
+{
+    const qsizetype at = QByteArrayView(bytes, size).indexOf("hvcC");
+    if (at < 0 || at + 20 >= size)
+        return heif_chroma_420;
+    switch (bytes[at + 20] & 0x03) {  // chroma_format_idc
+    case 0: return heif_chroma_monochrome;
+    case 2: return heif_chroma_422;
+    case 3: return heif_chroma_444;
+    default: return heif_chroma_420;
+    }
+}
+
+// How the decoded samples stand for colours: the weights of red and blue in luma, and the samples' range.
+struct Colours {
+    float redWeight = 0.299f, blueWeight = 0.114f;  // BT.601, what libheif assumes when nothing is said
+    bool fullRange = true;
+    bool greenBlueRed = false;  // planes of G, B and R themselves
+};
+
+Colours coloursOf(const heif_image* decoded, const heif_image_handle* handle)
+{
+    heif_color_profile_nclx* said = nullptr;
+    if (heif_image_get_nclx_color_profile(decoded, &said).code != heif_error_Ok)
+        heif_image_handle_get_nclx_color_profile(handle, &said);
+    const std::unique_ptr<heif_color_profile_nclx, Release> nclx(said);
+    Colours colours;
+    if (!nclx)
+        return colours;
+    colours.fullRange = nclx->full_range_flag;
+    switch (nclx->matrix_coefficients) {
+    case heif_matrix_coefficients_RGB_GBR: colours.greenBlueRed = true; break;
+    case heif_matrix_coefficients_ITU_R_BT_709_5: colours.redWeight = 0.2126f, colours.blueWeight = 0.0722f; break;
+    case heif_matrix_coefficients_US_FCC_T47: colours.redWeight = 0.30f, colours.blueWeight = 0.11f; break;
+    case heif_matrix_coefficients_SMPTE_240M: colours.redWeight = 0.212f, colours.blueWeight = 0.087f; break;
+    case heif_matrix_coefficients_ITU_R_BT_2020_2_non_constant_luminance:
+    case heif_matrix_coefficients_ITU_R_BT_2020_2_constant_luminance:
+        colours.redWeight = 0.2627f, colours.blueWeight = 0.0593f;
+        break;
+    default: break;
+    }
+    return colours;
+}
+
+// The decoded luma and chroma planes averaged down to the whole picture, and only then turned into RGB: the
+// photo is never held whole in RGB at its full size. Null where the planes are laid out in another way.
+QImage wholePictureOfPlanes(const heif_image* decoded, const heif_image_handle* handle, QRect crop)
+{
+    const heif_colorspace colourspace = heif_image_get_colorspace(decoded);
+    const heif_chroma chroma = heif_image_get_chroma_format(decoded);
+    int across = 1, down = 1;  // the chroma planes' subsampling
+    if (colourspace == heif_colorspace_monochrome)
+        across = down = 0;
+    else if (colourspace != heif_colorspace_YCbCr)
+        return {};
+    else if (chroma == heif_chroma_420)
+        across = down = 2;
+    else if (chroma == heif_chroma_422)
+        across = 2;
+    else if (chroma != heif_chroma_444)
+        return {};
+
+    const QSize whole(wholeWidth, wholeHeight);
+    const int width = heif_image_get_primary_width(decoded), height = heif_image_get_primary_height(decoded);
+    const int bits = heif_image_get_bits_per_pixel_range(decoded, heif_channel_Y);
+    const auto averagedPlane = [&](heif_channel channel, int scaleAcross, int scaleDown) -> std::vector<float> {
+        SamplePlane plane;
+        plane.samples = heif_image_get_plane_readonly(decoded, channel, &plane.bytesPerRow);
+        plane.width = heif_image_get_width(decoded, channel);
+        plane.height = heif_image_get_height(decoded, channel);
+        plane.twoBytes = heif_image_get_bits_per_pixel(decoded, channel) == 16;
+        if (!plane.samples || heif_image_get_bits_per_pixel_range(decoded, channel) != bits ||
+            plane.width != (width + scaleAcross - 1) / scaleAcross ||
+            plane.height != (height + scaleDown - 1) / scaleDown)
+            return {};
+        const QRectF region(double(crop.x()) / scaleAcross, double(crop.y()) / scaleDown,
+                            double(crop.width()) / scaleAcross, double(crop.height()) / scaleDown);
+        return averagedDown(plane, region, whole);
+    };
+    if (bits < 8 || bits > 16)
+        return {};
+    const std::vector<float> luma = averagedPlane(heif_channel_Y, 1, 1);
+    const std::vector<float> blue = across ? averagedPlane(heif_channel_Cb, across, down) : luma;
+    const std::vector<float> red = across ? averagedPlane(heif_channel_Cr, across, down) : luma;
+    if (luma.empty() || blue.empty() || red.empty())
+        return {};
+
+    // Samples to 0…1 (luma, and each plane of G, B and R) and to -0.5…0.5 (chroma).
+    const Colours colours = coloursOf(decoded, handle);
+    const float unit = float(1 << (bits - 8)), largest = float((1 << bits) - 1);
+    const float lumaZero = colours.fullRange ? 0 : 16 * unit, lumaSpan = colours.fullRange ? largest : 219 * unit;
+    const float chromaZero = float(1 << (bits - 1)), chromaSpan = colours.fullRange ? largest : 224 * unit;
+    const float kr = colours.redWeight, kb = colours.blueWeight, kg = 1 - kr - kb;
+    const auto level = [](float value) { return int(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+
+    QImage picture(whole, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    for (int y = 0; y < whole.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < whole.width(); ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(whole.width()) + std::size_t(x);
+            const float l = (luma[at] - lumaZero) / lumaSpan;
+            if (colours.greenBlueRed) {
+                line[x] = qRgb(level((red[at] - lumaZero) / lumaSpan), level(l),
+                               level((blue[at] - lumaZero) / lumaSpan));
+                continue;
+            }
+            const float cb = across ? (blue[at] - chromaZero) / chromaSpan : 0;
+            const float cr = across ? (red[at] - chromaZero) / chromaSpan : 0;
+            const float r = l + 2 * (1 - kr) * cr, b = l + 2 * (1 - kb) * cb;
+            line[x] = qRgb(level(r), level((l - kr * r - kb * b) / kg), level(b));
+        }
+    }
+    return picture;
 }
 
 }  // namespace
@@ -71,27 +197,48 @@ PreparedPicture prepareHeif(PictureInput& input, qint64 size, PictureKind kind)
     if (const PictureProblem problem = judgeSize(width, height); !problem.isNone())
         return {{}, problem};
 
-    const bool alpha = heif_image_handle_has_alpha_channel(primary);
-    const std::unique_ptr<heif_decoding_options, Release> options(heif_decoding_options_alloc());
-    options->convert_hdr_to_8bit = 1;
+    // The size judged is the size decoded, or the file lied about it.
+    const auto decode = [&](heif_image** decoded, heif_colorspace colourspace, heif_chroma chroma) -> PictureProblem {
+        const std::unique_ptr<heif_decoding_options, Release> options(heif_decoding_options_alloc());
+        options->convert_hdr_to_8bit = colourspace == heif_colorspace_RGB;
 #ifdef PILVORO_HEIF_CODEC_THREADS
-    options->num_codec_threads = decodingThreads;
+        options->num_codec_threads = decodingThreads;
 #endif
+        const heif_error decoding = heif_decode_image(primary, decoded, colourspace, chroma, options.get());
+        if (decoding.code != heif_error_Ok)
+            return problemOf(decoding, kind, width, height);
+        if (heif_image_get_primary_width(*decoded) != width || heif_image_get_primary_height(*decoded) != height)
+            return {Reason::Damaged};
+        return {};
+    };
+    const bool alpha = heif_image_handle_has_alpha_channel(primary);
+    const QRect crop = centreCrop(QSize(int(width), int(height)), 1);
+    // An opaque HEVC photo no smaller than the whole picture is read as its planes come; anything else, or
+    // planes laid out another way, as 8-bit RGB. libheif turns AV1's planes into RGB sooner than it hands them
+    // over as they are.
+    if (!alpha && kind != PictureKind::Avif && crop.width() >= wholeWidth) {
+        heif_image* decoded = nullptr;
+        const heif_chroma chroma = storedChroma(bytes.get(), held);
+        const PictureProblem problem = decode(
+            &decoded, chroma == heif_chroma_monochrome ? heif_colorspace_monochrome : heif_colorspace_YCbCr, chroma);
+        const std::unique_ptr<const heif_image, Release> image(decoded);
+        if (!problem.isNone())
+            return {{}, problem};
+        if (QImage whole = wholePictureOfPlanes(decoded, primary, crop); !whole.isNull())
+            return {whole, {}};
+    }
     heif_image* decoded = nullptr;
-    error = heif_decode_image(primary, &decoded, heif_colorspace_RGB,
-                              alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
+    const PictureProblem problem = decode(&decoded, heif_colorspace_RGB,
+                                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
     const std::unique_ptr<const heif_image, Release> image(decoded);
-    if (error.code != heif_error_Ok)
-        return {{}, problemOf(error, kind, width, height)};
+    if (!problem.isNone())
+        return {{}, problem};
     int stride = 0;
     const uint8_t* pixels = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
-    const int decodedWidth = heif_image_get_width(decoded, heif_channel_interleaved);
-    const int decodedHeight = heif_image_get_height(decoded, heif_channel_interleaved);
-    // The size judged is the size decoded, or the file lied about it.
-    if (!pixels || decodedWidth != width || decodedHeight != height)
+    if (!pixels)
         return {{}, {Reason::Damaged}};
     // A view of libheif's pixels, turned into 32-bit ones premultiplied as smooth scaling wants them.
-    const QImage view(pixels, decodedWidth, decodedHeight, stride,
+    const QImage view(pixels, int(width), int(height), stride,
                       !alpha                                               ? QImage::Format_RGB888
                       : heif_image_handle_is_premultiplied_alpha(primary) ? QImage::Format_RGBA8888_Premultiplied
                                                                            : QImage::Format_RGBA8888);

@@ -58,7 +58,8 @@ struct Pipe {
 };
 
 // Starts the helper with the file as its standard input, the answer pipe as its standard output and the
-// message pipe as its standard error, and nothing else: no other descriptor, no environment, no path.
+// message pipe as its standard error, and nothing else: no other descriptor, none of the game's environment, no
+// path.
 int spawnHelper(const QString& helper, int file, const Pipe& answer, const Pipe& messages, pid_t& pid)
 {
     posix_spawn_file_actions_t actions;
@@ -80,7 +81,9 @@ int spawnHelper(const QString& helper, int file, const Pipe& answer, const Pipe&
     const QByteArray program = QFile::encodeName(helper), parent = QByteArray::number(getpid());
     std::array<char*, 3> arguments{const_cast<char*>(program.constData()), const_cast<char*>(parent.constData()),
                                    nullptr};
-    std::array<char*, 1> environment{nullptr};
+    // Only glibc's own setting for large blocks in huge pages: a decoder's planes of a photo then cost a fault for
+    // every 2 MB instead of every 4 kB, which on some machines is half of the reading.
+    std::array<char*, 2> environment{const_cast<char*>("GLIBC_TUNABLES=glibc.malloc.hugetlb=1"), nullptr};
     const int error = posix_spawn(&pid, program.constData(), &actions, &attributes, arguments.data(),
                                   environment.data());
     posix_spawnattr_destroy(&attributes);

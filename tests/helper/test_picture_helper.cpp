@@ -164,7 +164,8 @@ private slots:
             QCOMPARE(procLine(helper, "limits", "Max data size"), QByteArray("Max data size 536870912 536870912 bytes"));
         QCOMPARE(procLine(helper, "limits", "Max core file size"), QByteArray("Max core file size 0 0 bytes"));
         QCOMPARE(procLine(helper, "limits", "Max open files"), QByteArray("Max open files 32 32 files"));
-        QCOMPARE(procFile(helper, "environ"), QByteArray());
+        // None of the game's environment: only glibc's setting for large blocks.
+        QCOMPARE(procFile(helper, "environ"), QByteArray("GLIBC_TUNABLES=glibc.malloc.hugetlb=1", 38));
         // The file, the answer and the messages; nothing else of the game's.
         QCOMPARE(QDir(QStringLiteral("/proc/%1/fd").arg(helper)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList({"0", "1", "2"}));

@@ -17,25 +17,64 @@ inline bool canEncode(heif_compression_format format)
     return heif_have_encoder_for_format(format);
 }
 
+// Transparency is stored only where the picture shows some, as a camera's photo has none.
+inline bool seeThrough(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return false;
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (qAlpha(pixels.pixel(x, y)) < 255)
+                return true;
+    return false;
+}
+
+// How a fixture's samples are stored.
+struct HeifSamples {
+    int bits = 8;
+    const char* chroma = "420";  // as phones store it
+};
+
 // The picture as a HEIF file of the given compression, with its rotation or mirror boxes made from orientation
 // (numbered as EXIF numbers them) and, when exif is not empty, that EXIF block (without "Exif\0\0") beside it.
-// Empty when libheif cannot make it.
+// A greyscale picture is stored as luma alone. Empty when libheif cannot make it.
 inline QByteArray heifOf(const QImage& picture, heif_compression_format format, int orientation = 1,
-                         const QByteArray& exif = {})
+                         const QByteArray& exif = {}, HeifSamples samples = {})
 {
     heif_init(nullptr);
-    const bool alpha = picture.hasAlphaChannel();
-    const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const bool alpha = seeThrough(picture), grey = picture.format() == QImage::Format_Grayscale8;
+    const bool wide = samples.bits > 8 && !alpha;
+    const QImage pixels = picture.convertToFormat(grey    ? QImage::Format_Grayscale8
+                                                  : wide  ? QImage::Format_RGBA64
+                                                  : alpha ? QImage::Format_RGBA8888
+                                                          : QImage::Format_RGB888);
+    const heif_chroma chroma = grey    ? heif_chroma_monochrome
+                               : wide  ? heif_chroma_interleaved_RRGGBB_LE  // opaque: alpha is not stored
+                               : alpha ? heif_chroma_interleaved_RGBA
+                                       : heif_chroma_interleaved_RGB;
     heif_image* image = nullptr;
-    if (heif_image_create(pixels.width(), pixels.height(), heif_colorspace_RGB,
-                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image)
+    if (heif_image_create(pixels.width(), pixels.height(), grey ? heif_colorspace_monochrome : heif_colorspace_RGB,
+                          chroma, &image)
             .code)
         return {};
-    heif_image_add_plane(image, heif_channel_interleaved, pixels.width(), pixels.height(), 8);
+    const heif_channel channel = grey ? heif_channel_Y : heif_channel_interleaved;
+    const int channels = grey ? 1 : alpha ? 4 : 3;
+    heif_image_add_plane(image, channel, pixels.width(), pixels.height(), samples.bits);
     int stride = 0;
-    uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-    for (int y = 0; y < pixels.height(); ++y)
-        std::memcpy(plane + y * stride, pixels.constScanLine(y), std::size_t(pixels.bytesPerLine()));
+    uint8_t* plane = heif_image_get_plane(image, channel, &stride);
+    for (int y = 0; y < pixels.height(); ++y) {
+        if (!wide) {
+            std::memcpy(plane + y * stride, pixels.constScanLine(y), std::size_t(pixels.width() * channels));
+            continue;
+        }
+        // 16-bit samples cut to the bits asked for.
+        const auto* from = reinterpret_cast<const quint16*>(pixels.constScanLine(y));
+        auto* to = reinterpret_cast<quint16*>(plane + y * stride);
+        for (int x = 0; x < pixels.width(); ++x)
+            for (int c = 0; c < channels; ++c)
+                to[x * channels + c] = quint16(from[x * 4 + c] >> (16 - samples.bits));
+    }
 
     heif_context* context = heif_context_alloc();
     heif_encoder* encoder = nullptr;
@@ -43,8 +82,7 @@ inline QByteArray heifOf(const QImage& picture, heif_compression_format format, 
     if (heif_context_get_encoder_for_format(context, format, &encoder).code == heif_error_Ok) {
         heif_encoder_set_lossy_quality(encoder, 90);
         // aom as Debian 12 builds it stops on an assertion for 4:2:0 and 4:4:4 from RGB.
-        if (format == heif_compression_AV1)
-            heif_encoder_set_parameter(encoder, "chroma", "422");
+        heif_encoder_set_parameter(encoder, "chroma", format == heif_compression_AV1 ? "422" : samples.chroma);
         heif_encoding_options* options = heif_encoding_options_alloc();
         options->image_orientation = heif_orientation(orientation);
         heif_image_handle* handle = nullptr;

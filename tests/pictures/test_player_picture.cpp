@@ -248,19 +248,32 @@ void TestPlayerPicture::corners_data()
     QTest::newRow("PNG turned left by its eXIf chunk")
         << withChunk(pngOf(quadrants(800, 600)), "eXIf", exifBlock(6).mid(6)) << blue << red << yellow << green;
 
-    // As phones store them; small, so that encoding them here is quick.
-    const QImage small = quadrants(320, 240);
-    QTest::newRow("HEIC") << heifOf(small, heif_compression_HEVC) << red << green << blue << yellow;
-    QTest::newRow("AVIF") << heifOf(small, heif_compression_AV1) << red << green << blue << yellow;
+    // As phones store them, but small, so that encoding them here is quick. A HEIC at least as large as the whole
+    // picture is averaged down from its decoded planes; a smaller one, or one with transparency, is not.
+    const QImage photo = quadrants(640, 480);
+    QTest::newRow("HEIC") << heifOf(photo, heif_compression_HEVC) << red << green << blue << yellow;
+    QTest::newRow("AVIF") << heifOf(photo, heif_compression_AV1) << red << green << blue << yellow;
+    QTest::newRow("HEIC, 10 bits") << heifOf(photo, heif_compression_HEVC, 1, {}, {.bits = 10}) << red << green
+                                   << blue << yellow;
+    QTest::newRow("AVIF, 12 bits") << heifOf(photo, heif_compression_AV1, 1, {}, {.bits = 12}) << red << green
+                                   << blue << yellow;
+    QTest::newRow("HEIC, 4:4:4") << heifOf(photo, heif_compression_HEVC, 1, {}, {.chroma = "444"}) << red << green
+                                 << blue << yellow;
+    QTest::newRow("HEIC, luma alone") << heifOf(greys.scaled(640, 480).convertToFormat(QImage::Format_Grayscale8),
+                                                heif_compression_HEVC)
+                                      << QColor(Qt::black) << QColor(90, 90, 90) << QColor(170, 170, 170) << white;
+    QTest::newRow("HEIC smaller than the whole picture") << heifOf(quadrants(320, 240), heif_compression_HEVC) << red
+                                                         << green << blue << yellow;
     QTest::newRow("AVIF, transparency over white")
-        << heifOf(quadrants(320, 240, Qt::transparent, QColor(0, 0, 0, 128), blue, yellow), heif_compression_AV1)
+        << heifOf(quadrants(640, 480, Qt::transparent, QColor(0, 0, 0, 128), blue, yellow), heif_compression_AV1)
         << white << grey << blue << yellow;
     // The container's rotation is what the phone meant: an EXIF orientation beside it is not applied again.
+    const QImage large = quadrants(800, 600);
     QTest::newRow("HEIC turned left by its container, EXIF saying the same")
-        << heifOf(small, heif_compression_HEVC, 6, exifBlock(6).mid(6)) << blue << red << yellow << green;
+        << heifOf(large, heif_compression_HEVC, 6, exifBlock(6).mid(6)) << blue << red << yellow << green;
     QTest::newRow("HEIC turned left by its container, EXIF saying upright")
-        << heifOf(small, heif_compression_HEVC, 6, exifBlock(1).mid(6)) << blue << red << yellow << green;
-    QTest::newRow("AVIF mirrored by its container") << heifOf(small, heif_compression_AV1, 2) << green << red
+        << heifOf(large, heif_compression_HEVC, 6, exifBlock(1).mid(6)) << blue << red << yellow << green;
+    QTest::newRow("AVIF mirrored by its container") << heifOf(photo, heif_compression_AV1, 2) << green << red
                                                     << yellow << blue;
 
     // The other formats, each written by its own library (BMP by hand); orientations as for JPEG above.
@@ -356,6 +369,11 @@ void TestPlayerPicture::crop_data()
     QTest::newRow("WebP, wide") << webpOf(wide, true) << wide << QRect(400, 0, 800, 600) << 3.0;
     QTest::newRow("WebP, tall") << webpOf(tall, true) << tall << QRect(0, 600, 600, 450) << 3.0;
     QTest::newRow("WebP, 3:2 photo") << webpOf(photo, true) << photo << QRect(168, 1, 2664, 1998) << 3.0;
+    // Averaged down from planes of luma and of chroma at half the width and height.
+    QTest::newRow("HEIC, wide") << heifOf(wide, heif_compression_HEVC) << wide << QRect(400, 0, 800, 600) << 3.0;
+    QTest::newRow("HEIC, tall") << heifOf(tall, heif_compression_HEVC) << tall << QRect(0, 600, 600, 450) << 3.0;
+    const QImage odd = textured(1601, 1001);
+    QTest::newRow("HEIC, odd sides") << heifOf(odd, heif_compression_HEVC) << odd << QRect(134, 1, 1332, 999) << 3.0;
 }
 
 void TestPlayerPicture::crop()
