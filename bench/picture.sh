@@ -3,11 +3,11 @@
 # progressive photo made here: ours beside tjbench at the scale we decode at (the floor) and beside the naive way
 # (full-size decode, then a smooth scale); the same through the picture helper, as the game reads it, and what
 # the helper costs on a small photo beside starting /bin/true and a do-nothing program linked to Qt's image code;
-# 12-megapixel HEIC and AVIF (4:4:4 and 4:2:0) photos through the helper beside their formats' own decoders, time and peak memory;
-# then the game's peak memory with each picture beside djpeg's, and with 40-megapixel PNGs of four layouts, with
-# the helper's own peak; the time to judge a 1 TiB sparse file that begins like a picture; and a 12-megapixel photo
-# in WebP, JPEG XL, TIFF, GIF and BMP through the helper beside the format's own decoder (dwebp, djxl, ImageMagick
-# for the rest), time and peak memory.
+# 12-megapixel HEIC and AVIF (4:4:4 and 4:2:0) photos through the helper beside their formats' own decoders,
+# time and peak memory; then the game's peak memory with each picture beside djpeg's, and with 40-megapixel PNGs
+# of four layouts, with the helper's own peak; the time to judge a 1 TiB sparse file that begins like a picture;
+# and a 12-megapixel photo in WebP, JPEG XL, TIFF, GIF and BMP through the helper beside the format's own decoder
+# (dwebp, djxl, ImageMagick for the rest), time and peak memory.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 rounds=3
@@ -18,8 +18,10 @@ repeats=7  # medians of this many preparations a round
 "$top/tools/install-packages" <(printf '%s\n' time)
 build=$top/build-bench
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVORO_BENCHMARKS=ON > /dev/null
-cmake --build "$build" --target bench_picture make_photo empty_gui pilvoro pilvoro-picture > /dev/null
-helper=$build/app/pilvoro-picture
+cmake --build "$build" --target bench_picture make_photo empty_gui pilvoro pilvoro-picture pilvoro-picture-light \
+  > /dev/null
+# The folder of the two helpers: each file goes to the one the game chooses for it.
+helper=$build/app
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,8 @@
 // One JPEG XL read with libjxl from a player's picture file, fed as it is read, turned upright by libjxl.
 #include "JpegXlDecoder.h"
 
+#include "PrepareWith.h"
+
 #include <jxl/thread_parallel_runner.h>
 
 #include <cstring>
@@ -10,6 +12,8 @@ namespace pilvoro {
 namespace {
 
 constexpr std::size_t chunkSize = 256 * 1024;
+// libjxl holds about 9 bytes a pixel while it decodes, and gives up by ending the process when memory runs out.
+constexpr qint64 maxJpegXlPixels = 40'000'000;
 
 }  // namespace
 
@@ -86,6 +90,11 @@ QImage JpegXlDecoder::readPixels()
     if (hasAlpha_)
         pixels.convertTo(QImage::Format_RGBA8888_Premultiplied);
     return pixels;
+}
+
+PreparedPicture prepareJpegXl(PictureInput& input)
+{
+    return prepareWith<JpegXlDecoder>(input, maxJpegXlPixels);
 }
 
 }  // namespace pilvoro

@@ -3,6 +3,7 @@
 
 #include "PictureInput.h"
 #include "PictureProblem.h"
+#include "PlayerPicture.h"
 
 #include <QImage>
 #include <QSize>
@@ -43,5 +44,8 @@ private:
     bool hasAlpha_ = false;
     PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
+
+// A JPEG XL player's picture, as every format with a decoder class is read.
+PreparedPicture prepareJpegXl(PictureInput& input);
 
 }  // namespace pilvoro

@@ -12,6 +12,7 @@
 #include "PictureInput.h"
 #include "PictureKind.h"
 #include "PictureSteps.h"
+#include "PrepareWith.h"
 #include "PngDecoder.h"
 #include "TiffDecoder.h"
 #include "WebPDecoder.h"
@@ -39,8 +40,6 @@ namespace {
 // buffer and a PNG is decoded at full size, so they get the lower pixel limit.
 constexpr qint64 maxProgressivePixels = 40'000'000;
 constexpr qint64 maxPngPixels = 40'000'000;
-// libjxl holds about 9 bytes a pixel while it decodes, and gives up by ending the process when memory runs out.
-constexpr qint64 maxJpegXlPixels = 40'000'000;
 // What libjpeg may hold for one picture; catches what the header limits let through, e.g. a sequential
 // file split into several scans, which needs the whole coefficient buffer too.
 constexpr long maxJpegMemory = 256L << 20;
@@ -53,23 +52,6 @@ constexpr PictureProblem cannotRead{Reason::CannotRead};
 constexpr PictureProblem notAPicture{Reason::NotAPicture};
 constexpr PictureProblem damaged{Reason::Damaged};
 
-PreparedPicture refused(const PictureProblem& problem)
-{
-    return {{}, problem};
-}
-
-
-// Why reading stopped short, if it did.
-PictureProblem problemOf(PictureInput::Stop stop)
-{
-    switch (stop) {
-    case PictureInput::Stop::Cancelled: return cancelled;
-    case PictureInput::Stop::ReadError: return cannotRead;
-    case PictureInput::Stop::Grew: return damaged;  // what was read is not the file that was opened
-    case PictureInput::Stop::No: break;
-    }
-    return {};
-}
 
 bool isCancelled(const std::atomic<bool>* cancel)
 {
@@ -366,34 +348,6 @@ PreparedPicture preparePng(PictureInput& input)
     return {wholePictureOf(pixels, orientation), {}};
 }
 
-// --- WebP, JPEG XL, TIFF, GIF and BMP, each through a decoder class of its own ---
-
-// A decoder reads the header, then the pixels as stored (or already the centre crop of them) in a format of whole
-// bytes a pixel, transparency premultiplied; size() and orientation() say how to judge and turn them, problem()
-// why it failed when the input did not stop.
-template <class Decoder>
-PreparedPicture prepareWith(PictureInput& input, qint64 maxPixels = maxPicturePixels)
-{
-    Decoder decoder(input);
-    const auto problem = [&] {
-        const PictureProblem stopped = problemOf(input.stop());
-        return stopped.isNone() ? decoder.problem() : stopped;
-    };
-    if (!decoder.readHeader())
-        return refused(problem());
-    if (const PictureProblem size =
-            judgeSize(decoder.size().width(), decoder.size().height(), decoder.orientation(), maxPixels);
-        !size.isNone())
-        return refused(size);
-    const QImage pixels = decoder.readPixels();
-    if (pixels.isNull())
-        return refused(problem());
-    // Scaling a large picture takes a while too.
-    if (input.cancelled())
-        return refused(cancelled);
-    return {wholePictureOf(pixels, decoder.orientation()), {}};
-}
-
 }  // namespace
 
 QRect centreCrop(QSize stored, int orientation)
@@ -462,7 +416,7 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     case PictureKind::Heif:
     case PictureKind::Avif: return prepareHeif(input, size, kind);
     case PictureKind::WebP: return prepareWith<WebPDecoder>(input);
-    case PictureKind::JpegXl: return prepareWith<JpegXlDecoder>(input, maxJpegXlPixels);
+    case PictureKind::JpegXl: return prepareJpegXl(input);
     case PictureKind::Tiff: return prepareWith<TiffDecoder>(input);
     case PictureKind::Gif: return prepareWith<GifDecoder>(input);
     case PictureKind::Bmp: return prepareWith<BmpDecoder>(input);

@@ -4,6 +4,7 @@
 
 #include "PictureAnswer.h"
 #include "PictureFile.h"
+#include "PictureKind.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -91,11 +92,25 @@ int spawnHelper(const QString& helper, int file, const Pipe& answer, const Pipe&
     return error;
 }
 
-// The picture helper beside the program (a build tree), otherwise where the package installs it.
-QString installedHelper()
+// The picture helper in folder for the file: the one that reads every format for a HEIF or JPEG XL picture, the
+// light one without their libraries for anything else. Only the file's first bytes are looked at, with pread,
+// which leaves the file where the helper starts reading.
+QString helperFor(const QString& folder, int file)
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/pilvoro-picture");
-    return QFileInfo(beside).isExecutable() ? beside : QStringLiteral(PILVORO_INSTALLED_HELPER);
+    QByteArray start(pictureKindBytes, Qt::Uninitialized);
+    const ssize_t n = pread(file, start.data(), std::size_t(start.size()), 0);
+    start.truncate(std::max<ssize_t>(n, 0));
+    const PictureKind kind = pictureKind(start);
+    const bool everyFormat = kind == PictureKind::Heif || kind == PictureKind::Avif || kind == PictureKind::JpegXl;
+    return folder + (everyFormat ? QStringLiteral("/pilvoro-picture") : QStringLiteral("/pilvoro-picture-light"));
+}
+
+// The helpers beside the program (a build tree), otherwise where the package installs them.
+QString installedHelpers()
+{
+    const QString beside = QCoreApplication::applicationDirPath();
+    return QFileInfo(beside + QStringLiteral("/pilvoro-picture")).isExecutable() ? beside
+                                                                                   : QStringLiteral(PILVORO_HELPER_FOLDER);
 }
 
 bool reaped(pid_t pid)
@@ -181,9 +196,10 @@ void PictureReader::read(const QByteArray& path)
         return refuse({Reason::NoHelper, answer.error ? answer.error : messages.error});
     // Room for most of an answer at once, so that the helper seldom waits on the game; best effort.
     fcntl(answer.write, F_SETPIPE_SZ, 1 << 20);
-    if (helper_.isEmpty())
-        helper_ = installedHelper();
-    if (const int error = spawnHelper(helper_, file.descriptor(), answer, messages, reading.helper); error != 0) {
+    const QString helper = QFileInfo(helper_).isFile()
+                               ? helper_
+                               : helperFor(helper_.isEmpty() ? installedHelpers() : helper_, file.descriptor());
+    if (const int error = spawnHelper(helper, file.descriptor(), answer, messages, reading.helper); error != 0) {
         reading.helper = 0;
         return refuse({Reason::NoHelper, error});
     }

@@ -22,8 +22,9 @@ namespace pilvoro {
 class PictureReader : public QObject {
     Q_OBJECT
 public:
-    // helper: the picture helper program to run; empty, the one installed with the game. A helper that has not answered by answerTimeout is ended and
-    // the picture took too long to read.
+    // helper: the picture helper program to run, or the folder of the two helpers, one of which is chosen by each
+    // file's first bytes; empty, the folder installed with the game. A helper that has not answered by
+    // answerTimeout is ended and the picture took too long to read.
     explicit PictureReader(QString helper, std::chrono::milliseconds answerTimeout = std::chrono::seconds(30),
                            QObject* parent = nullptr);
     // A picture still being read is given up: closing the program never waits for the helper.

@@ -9,10 +9,11 @@ trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr > /dev/null
 
 test -x "$root/usr/bin/pilvoro"
-# The picture helper goes where a program's private helpers go, which is where the installed game looks (a
-# name the game holds in UTF-16).
+# The picture helpers go where a program's private helpers go, which is where the installed game looks (a
+# folder the game holds in UTF-16, with the helpers' names).
 test -x "$root/usr/libexec/pilvoro/pilvoro-picture"
-strings -el "$root/usr/bin/pilvoro" | grep -x ".*/libexec/pilvoro/pilvoro-picture" > /dev/null
+test -x "$root/usr/libexec/pilvoro/pilvoro-picture-light"
+strings -el "$root/usr/bin/pilvoro" | grep -x ".*/libexec/pilvoro" > /dev/null
 desktop-file-validate "$root/usr/share/applications/pilvoro.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.pilvoro.Pilvoro.metainfo.xml"
 for size in 16 32 48 64 128 256; do

@@ -145,10 +145,32 @@ private slots:
         QFETCH(QByteArray, bytes);
         if (bytes.isEmpty())
             QSKIP("no encoder for this format here");
-        PictureReader reader(QStringLiteral(PILVORO_PICTURE_HELPER));
+        // Through the helper the game chooses for the file.
+        PictureReader reader(QStringLiteral(PILVORO_PICTURE_HELPERS));
         const Read read = readThrough(reader, write(QStringLiteral("picture"), bytes));
         QCOMPARE(read.problem, QString());
         QCOMPARE(read.size, QSize(600, 450));
+    }
+
+    // The light helper has neither libheif nor libjxl; handed such a file anyway, which the game never does, it
+    // says the picture is damaged.
+    void lightHelperWithoutHeifOrJpegXl_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        const QImage pixels = fixtures::quadrants(800, 600);
+        QTest::newRow("JPEG") << photo << "";
+        QTest::newRow("HEIC") << fixtures::heifOf(pixels, heif_compression_HEVC) << "the picture is damaged";
+        QTest::newRow("JPEG XL") << fixtures::jxlOf(pixels) << "the picture is damaged";
+    }
+    void lightHelperWithoutHeifOrJpegXl()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        if (bytes.isEmpty())
+            QSKIP("no encoder for this format here");
+        PictureReader reader(QStringLiteral(PILVORO_LIGHT_PICTURE_HELPER));
+        QCOMPARE(readThrough(reader, write(QStringLiteral("picture"), bytes)).problem, problem);
     }
 
     void confinedWhileItWorks()

@@ -17,7 +17,7 @@ struct RecordingServices {
 
 // The services come first, so that they outlive the windows that use them.
 struct TestWindows : RecordingServices, ProgramWindows {
-    explicit TestWindows(QString pictureHelper = QStringLiteral(PILVORO_PICTURE_HELPER), int width = 3, int height = 3)
+    explicit TestWindows(QString pictureHelper = QStringLiteral(PILVORO_PICTURE_HELPERS), int width = 3, int height = 3)
         : ProgramWindows(TForm1::Services{alert, pause, browser, random, std::move(pictureHelper)}, width, height)
     {
         splash->Timer1.switchOff();

@@ -55,7 +55,7 @@ QPoint positionOf(QRgb pixel)
 
 // One run of the three windows with a board of the given size.
 struct Game : TestWindows {
-    Game(int width, int height) : TestWindows(QStringLiteral(PILVORO_PICTURE_HELPER), width, height) {}
+    Game(int width, int height) : TestWindows(QStringLiteral(PILVORO_PICTURE_HELPERS), width, height) {}
 
     bool show()
     {

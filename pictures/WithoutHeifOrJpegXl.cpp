@@ -1,0 +1,22 @@
+// The light picture helper links neither libheif nor libjxl. The game hands it no HEIF or JPEG XL file, so one
+// seen here changed after the game looked at it.
+#include "HeifDecoder.h"
+#include "JpegXlDecoder.h"
+
+namespace pilvoro {
+
+void prepareHeifDecoders()
+{
+}
+
+PreparedPicture prepareHeif(PictureInput&, qint64, PictureKind)
+{
+    return {{}, {PictureProblem::Reason::Damaged}};
+}
+
+PreparedPicture prepareJpegXl(PictureInput&)
+{
+    return {{}, {PictureProblem::Reason::Damaged}};
+}
+
+}  // namespace pilvoro
