@@ -79,10 +79,6 @@ int main(int argc, char** argv)
     const QByteArray avif = heifOf(translucent, heif_compression_AV1, 2);
     if (!avif.isEmpty())
         write(QStringLiteral("transparent-mirrored.avif"), avif);
-    // At least the whole picture's size: a HEIC so large is read from its planes.
-    if (const QByteArray planes = heifOf(quadrants(640, 480), heif_compression_HEVC, 1, {}, {.bits = 10});
-        !planes.isEmpty())
-        write(QStringLiteral("10-bit.heic"), planes);
 
     const QImage reversed = quadrants(96, 72, yellow, blue, green, red);
     write(QStringLiteral("lossy.webp"), webpWithExif(webpOf(picture), exifBlock(6).mid(6)));
