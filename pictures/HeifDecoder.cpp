@@ -3,6 +3,7 @@
 
 #include "PictureSteps.h"
 #include "PlaneAverage.h"
+#include "PrepareWith.h"
 
 #include <QByteArrayView>
 
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <new>
 
 namespace pilvoro {
 
@@ -43,21 +43,46 @@ PictureProblem problemOf(const heif_error& error, PictureKind kind, qint64 width
     }
 }
 
-// How the HEVC picture stores its chroma, from the first HEVC configuration in the file, which is the primary
-// image's or a thumbnail's from the same camera. Asking libheif for the chroma as stored spares it a conversion
-// of the whole picture; a wrong guess costs only that conversion.
-heif_chroma storedChroma(const char* bytes, qint64 size)
+// How the HEVC picture stores its chroma, from the first HEVC configuration among the file's first bytes, where
+// phones put the boxes that describe the pictures; it is the primary image's or a thumbnail's from the same
+// camera. Asking libheif for the chroma as stored spares it a conversion of the whole picture; a wrong guess costs
+// only that conversion. The input is left at the file's start.
+heif_chroma storedChroma(PictureInput& input)
 {
-    const qsizetype at = QByteArrayView(bytes, size).indexOf("hvcC");
-    if (at < 0 || at + 20 >= size)
+    QByteArray start(64 * 1024, Qt::Uninitialized);
+    qint64 held = 0;
+    for (qint64 n; held < start.size() && (n = input.read(start.data() + held, start.size() - held)) > 0;)
+        held += n;
+    input.seek(0);
+    const qsizetype at = QByteArrayView(start.constData(), held).indexOf("hvcC");
+    if (at < 0 || at + 20 >= held)
         return heif_chroma_420;
-    switch (bytes[at + 20] & 0x03) {  // chroma_format_idc
+    switch (start[at + 20] & 0x03) {  // chroma_format_idc
     case 0: return heif_chroma_monochrome;
     case 2: return heif_chroma_422;
     case 3: return heif_chroma_444;
     default: return heif_chroma_420;
     }
 }
+
+// libheif reads the file through the input, the parts it needs as it needs them, rather than from a copy of the
+// whole file; read and seek answer 0 when they could.
+constexpr heif_reader readerOfInput{
+    1,
+    [](void* input) -> int64_t { return static_cast<PictureInput*>(input)->position(); },
+    [](void* data, size_t size, void* input) -> int {
+        auto* into = static_cast<char*>(data);
+        for (qint64 left = qint64(size), n; left > 0; left -= n, into += n)
+            if ((n = static_cast<PictureInput*>(input)->read(into, left)) <= 0)
+                return 1;
+        return 0;
+    },
+    [](int64_t position, void* input) -> int { return static_cast<PictureInput*>(input)->seek(position) ? 0 : 1; },
+    [](int64_t size, void* input) {
+        return size <= static_cast<PictureInput*>(input)->size() ? heif_reader_grow_status_size_reached
+                                                                 : heif_reader_grow_status_size_beyond_eof;
+    },
+};
 
 // How the decoded samples stand for colours: the weights of red and blue in luma, and the samples' range.
 struct Colours {
@@ -170,32 +195,28 @@ void prepareHeifDecoders()
     heif_init(nullptr);
 }
 
-PreparedPicture prepareHeif(PictureInput& input, qint64 size, PictureKind kind)
+PreparedPicture prepareHeif(PictureInput& input, PictureKind kind)
 {
-    // libheif reads from memory; the file is no larger than the limit its size was judged by.
-    std::unique_ptr<char[]> bytes(new (std::nothrow) char[std::size_t(std::max<qint64>(size, 1))]);
-    if (!bytes)
-        return {{}, {Reason::Damaged}};
-    qint64 held = 0;
-    for (qint64 n; held < size && (n = input.read(bytes.get() + held, size - held)) > 0;)
-        held += n;
-    if (input.stop() != PictureInput::Stop::No)
-        return {{}, {input.stop() == PictureInput::Stop::ReadError ? Reason::CannotRead : Reason::Damaged}};
-
+    const heif_chroma chroma = kind == PictureKind::Avif ? heif_chroma_undefined : storedChroma(input);
+    // Reading stopped short: that is the problem, whatever libheif made of it.
+    const auto problem = [&](const heif_error& error, qint64 width = 0, qint64 height = 0) {
+        const PictureProblem stopped = problemOf(input.stop());
+        return stopped.isNone() ? problemOf(error, kind, width, height) : stopped;
+    };
     const std::unique_ptr<heif_context, Release> context(heif_context_alloc());
     heif_context_set_max_decoding_threads(context.get(), decodingThreads);
-    heif_error error = heif_context_read_from_memory_without_copy(context.get(), bytes.get(), std::size_t(held), nullptr);
+    heif_error error = heif_context_read_from_reader(context.get(), &readerOfInput, &input, nullptr);
     if (error.code != heif_error_Ok)
-        return {{}, problemOf(error, kind)};
+        return {{}, problem(error)};
     heif_image_handle* primary = nullptr;
     error = heif_context_get_primary_image_handle(context.get(), &primary);
     const std::unique_ptr<const heif_image_handle, Release> handle(primary);
     if (error.code != heif_error_Ok)
-        return {{}, problemOf(error, kind)};
+        return {{}, problem(error)};
     // As the container's transforms leave it: upright.
     const qint64 width = heif_image_handle_get_width(primary), height = heif_image_handle_get_height(primary);
-    if (const PictureProblem problem = judgeSize(width, height); !problem.isNone())
-        return {{}, problem};
+    if (const PictureProblem judged = judgeSize(width, height); !judged.isNone())
+        return {{}, judged};
 
     // The size judged is the size decoded, or the file lied about it.
     const auto decode = [&](heif_image** decoded, heif_colorspace colourspace, heif_chroma chroma) -> PictureProblem {
@@ -206,7 +227,7 @@ PreparedPicture prepareHeif(PictureInput& input, qint64 size, PictureKind kind)
 #endif
         const heif_error decoding = heif_decode_image(primary, decoded, colourspace, chroma, options.get());
         if (decoding.code != heif_error_Ok)
-            return problemOf(decoding, kind, width, height);
+            return problem(decoding, width, height);
         if (heif_image_get_primary_width(*decoded) != width || heif_image_get_primary_height(*decoded) != height)
             return {Reason::Damaged};
         return {};
@@ -218,21 +239,20 @@ PreparedPicture prepareHeif(PictureInput& input, qint64 size, PictureKind kind)
     // over as they are.
     if (!alpha && kind != PictureKind::Avif && crop.width() >= wholeWidth) {
         heif_image* decoded = nullptr;
-        const heif_chroma chroma = storedChroma(bytes.get(), held);
-        const PictureProblem problem = decode(
+        const PictureProblem failed = decode(
             &decoded, chroma == heif_chroma_monochrome ? heif_colorspace_monochrome : heif_colorspace_YCbCr, chroma);
         const std::unique_ptr<const heif_image, Release> image(decoded);
-        if (!problem.isNone())
-            return {{}, problem};
+        if (!failed.isNone())
+            return {{}, failed};
         if (QImage whole = wholePictureOfPlanes(decoded, primary, crop); !whole.isNull())
             return {whole, {}};
     }
     heif_image* decoded = nullptr;
-    const PictureProblem problem = decode(&decoded, heif_colorspace_RGB,
-                                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
+    const PictureProblem failed = decode(&decoded, heif_colorspace_RGB,
+                                         alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
     const std::unique_ptr<const heif_image, Release> image(decoded);
-    if (!problem.isNone())
-        return {{}, problem};
+    if (!failed.isNone())
+        return {{}, failed};
     int stride = 0;
     const uint8_t* pixels = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
     if (!pixels)

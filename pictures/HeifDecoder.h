@@ -12,7 +12,7 @@ namespace pilvoro {
 void prepareHeifDecoders();
 
 // The primary image, with the container's rotation, mirror and crop: that is the orientation the phone meant,
-// so an EXIF orientation beside it is not applied again. size: the file's, as opened.
-PreparedPicture prepareHeif(PictureInput& input, qint64 size, PictureKind kind);
+// so an EXIF orientation beside it is not applied again.
+PreparedPicture prepareHeif(PictureInput& input, PictureKind kind);
 
 }  // namespace pilvoro

@@ -414,7 +414,7 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     case PictureKind::Jpeg: return prepareJpeg(input);
     case PictureKind::Png: return preparePng(input);
     case PictureKind::Heif:
-    case PictureKind::Avif: return prepareHeif(input, size, kind);
+    case PictureKind::Avif: return prepareHeif(input, kind);
     case PictureKind::WebP: return prepareWith<WebPDecoder>(input);
     case PictureKind::JpegXl: return prepareJpegXl(input);
     case PictureKind::Tiff: return prepareWith<TiffDecoder>(input);

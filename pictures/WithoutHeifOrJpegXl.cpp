@@ -9,7 +9,7 @@ void prepareHeifDecoders()
 {
 }
 
-PreparedPicture prepareHeif(PictureInput&, qint64, PictureKind)
+PreparedPicture prepareHeif(PictureInput&, PictureKind)
 {
     return {{}, {PictureProblem::Reason::Damaged}};
 }
