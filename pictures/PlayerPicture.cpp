@@ -52,7 +52,6 @@ constexpr PictureProblem cannotRead{Reason::CannotRead};
 constexpr PictureProblem notAPicture{Reason::NotAPicture};
 constexpr PictureProblem damaged{Reason::Damaged};
 
-
 bool isCancelled(const std::atomic<bool>* cancel)
 {
     return cancel && cancel->load(std::memory_order_relaxed);
