@@ -1,4 +1,4 @@
-// A single-line field that reports each key-down by its virtual-key code before handling the key as usual.
+// The key-capture field: each key-down reported by its virtual-key code, then typed as into a single-line field.
 #include "KeyField.h"
 
 #include <QKeyEvent>
@@ -20,13 +20,19 @@ std::uint16_t virtualKeyCode(const QKeyEvent& event)
     return 0;
 }
 
-KeyField::KeyField(QWidget* parent) : QLineEdit(parent) {}
+KeyField::KeyField(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void KeyField::keyPressEvent(QKeyEvent* event)
 {
     emit keyDown(virtualKeyCode(*event));
-    // QLineEdit ignores Up and Down, which then travel on to the parent like any unused key.
-    QLineEdit::keyPressEvent(event);
+    // Text is typed and Backspace takes it back; every other key travels on to the parent like any unused key.
+    const QString typed = event->text();
+    if (event->key() == Qt::Key_Backspace)
+        text_.chop(1);
+    else if (!typed.isEmpty() && typed.front().isPrint())
+        text_ += typed;
+    else
+        event->ignore();
 }
 
 }  // namespace pilvoro

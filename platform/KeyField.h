@@ -1,7 +1,10 @@
-// A single-line field that reports each key-down by its virtual-key code before handling the key as usual.
+// The key-capture field: takes the keyboard focus, reports each key-down by its virtual-key code, then keeps
+// what was typed as a single-line field does. It lies under a button and never shows its text, so it lays out
+// none: a text layout would make Qt read the system's whole font set before the first window shows.
 #pragma once
 
-#include <QLineEdit>
+#include <QString>
+#include <QWidget>
 
 #include <QtGlobal>
 
@@ -15,15 +18,22 @@ namespace pilvoro {
 // no punctuation key can be taken for an arrow.
 std::uint16_t virtualKeyCode(const QKeyEvent& event);
 
-class KeyField : public QLineEdit {
+class KeyField : public QWidget {
     Q_OBJECT
 public:
     explicit KeyField(QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text) { text_ = text; }
+
 signals:
     void keyDown(quint16 key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString text_;
 };
 
 }  // namespace pilvoro

@@ -269,6 +269,8 @@ private slots:
         QTest::keyClick(&field, Qt::Key_X);
         QCOMPARE(textAtKeyDown, QString());
         QCOMPARE(field.text(), QStringLiteral("x"));
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QCOMPARE(field.text(), QString());
         QTest::keyClick(&field, Qt::Key_Up, Qt::ShiftModifier);
         QCOMPARE(keys.last().at(0).value<quint16>(), quint16(38));
     }
