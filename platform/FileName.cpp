@@ -3,6 +3,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 namespace pilvoro {
 
 namespace {
@@ -41,20 +43,33 @@ int sequenceLength(const QByteArray& bytes, qsizetype at)
     return length;
 }
 
-// The valid UTF-8 of bytes as text, and each other byte as otherByte makes it.
+// A control character (C0, DEL or C1) at bytes[at], a valid sequence of that length: in a message it would
+// break the line or steer the terminal that shows it.
+bool isControl(const QByteArray& bytes, qsizetype at, int length)
+{
+    const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    if (length == 1)
+        return byte(at) < 0x20 || byte(at) == 0x7F;
+    return length == 2 && byte(at) == 0xC2 && byte(at + 1) < 0xA0;
+}
+
+// The valid UTF-8 of bytes as text, and each other byte (and, if asked, each byte of a control character) as
+// otherByte makes it.
 template <typename OtherByte>
-QString textOf(const QByteArray& bytes, OtherByte otherByte)
+QString textOf(const QByteArray& bytes, bool controlsAsBytes, OtherByte otherByte)
 {
     QString text;
     qsizetype valid = 0;  // where the run of valid UTF-8 not yet in text starts
     for (qsizetype i = 0; i < bytes.size();) {
-        if (const int length = sequenceLength(bytes, i)) {
+        const int length = sequenceLength(bytes, i);
+        if (length && !(controlsAsBytes && isControl(bytes, i, length))) {
             i += length;
             continue;
         }
         text += QString::fromUtf8(bytes.constData() + valid, i - valid);
-        text += otherByte(static_cast<unsigned char>(bytes[i]));
-        valid = ++i;
+        for (const qsizetype end = i + std::max(length, 1); i < end; ++i)
+            text += otherByte(static_cast<unsigned char>(bytes[i]));
+        valid = i;
     }
     return text + QString::fromUtf8(bytes.constData() + valid, bytes.size() - valid);
 }
@@ -63,14 +78,14 @@ QString textOf(const QByteArray& bytes, OtherByte otherByte)
 
 QString readableName(const QByteArray& name)
 {
-    return textOf(name, [](unsigned char byte) {
+    return textOf(name, true, [](unsigned char byte) {
         return QStringLiteral("\\x%1").arg(QString::number(byte, 16).toUpper(), 2, QLatin1Char('0'));
     });
 }
 
 QString textKeepingBytes(const QByteArray& bytes)
 {
-    return textOf(bytes, [](unsigned char byte) { return QChar(char16_t(kByteSurrogates + byte)); });
+    return textOf(bytes, false, [](unsigned char byte) { return QChar(char16_t(kByteSurrogates + byte)); });
 }
 
 QByteArray bytesOfText(const QString& text)

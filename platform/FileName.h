@@ -6,7 +6,8 @@
 
 namespace pilvoro {
 
-// For messages: valid UTF-8 as it is, each other byte as \xFF.
+// For messages: valid UTF-8 as it is, each other byte and each byte of a control character as \xFF, so that a
+// name can neither break a message's line nor steer a terminal.
 QString readableName(const QByteArray& name);
 
 // Text that turns back into exactly the same bytes, for code that takes only text (a command-line parser): valid

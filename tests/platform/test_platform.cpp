@@ -365,6 +365,12 @@ private slots:
         // U+1F480, whose second UTF-16 half is the one that keeps the byte 0x80 in text.
         QTest::newRow("a character beyond U+FFFF, then a stray byte")
             << QByteArray("\xf0\x9f\x92\x80\x80") << QString::fromUcs4(U"\U0001F480") + "\\x80";
+        // Control characters would break the message's line or steer the terminal that shows it.
+        QTest::newRow("a newline") << QByteArray("a\nb.png") << "a\\x0Ab.png";
+        QTest::newRow("a terminal's escape") << QByteArray("\x1b[2Jx.png") << "\\x1B[2Jx.png";
+        QTest::newRow("delete") << QByteArray("x\x7f.png") << "x\\x7F.png";
+        QTest::newRow("a C1 control") << QByteArray("\xc2\x9b""2Jx.png") << "\\xC2\\x9B2Jx.png";
+        QTest::newRow("a no-break space is no control") << QByteArray("a\xc2\xa0""b") << QStringLiteral("a\u00A0b");
     }
     void fileNames()
     {
