@@ -66,8 +66,10 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     QString usage = parser.helpText();
     usage.replace(0, usage.indexOf(u'\n'), QStringLiteral("Usage: pilvoro [options] [picture]"));
 
+    // A message may quote a word of the command line, which holds the bytes it was given.
     const auto usageError = [&usage](const QString& message) {
-        return CommandLine{.exitStatus = kUsageError, .text = QStringLiteral("pilvoro: %1\n\n%2").arg(message, usage)};
+        return CommandLine{.exitStatus = kUsageError,
+                           .text = QStringLiteral("pilvoro: %1\n\n%2").arg(readableName(bytesOfText(message)), usage)};
     };
     if (!parser.parse(arguments))
         return usageError(parser.errorText());

@@ -106,8 +106,9 @@ private slots:
             QTest::addRow("refused: '%s'", value) << QStringList{QStringLiteral("--size=%1").arg(QLatin1String(value))}
                                                   << 0 << 0 << "" << refused.arg(QLatin1String(value));
         // A line's end is no end of the value.
-        QTest::newRow("refused: 4 and a newline") << QStringList{"--size", "4\n"} << 0 << 0 << "" << refused.arg("4\n");
-        QTest::newRow("refused: 5x3 and a newline") << QStringList{"-s", "5x3\n"} << 0 << 0 << "" << refused.arg("5x3\n");
+        QTest::newRow("refused: 4 and a newline") << QStringList{"--size", "4\n"} << 0 << 0 << "" << refused.arg("4\\x0A");
+        QTest::newRow("refused: 5x3 and a newline") << QStringList{"-s", "5x3\n"} << 0 << 0 << ""
+                                                    << refused.arg("5x3\\x0A");
         QTest::newRow("refused: no value") << QStringList{"--size"} << 0 << 0 << ""
                                            << "Missing value after '--size'.";
         QTest::newRow("refused: -s without a value") << QStringList{"-s"} << 0 << 0 << ""
@@ -141,6 +142,28 @@ private slots:
     }
 
     // A name is the bytes the system gave, whether or not they are UTF-8.
+    void mistakes_quoteTheirWordsReadably_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a size of no UTF-8") << QByteArrayList{"--size=4\xff"}
+                                            << "no board of size '4\\xFF': give N or WxH, each from 2 to 8";
+        QTest::newRow("an option of no UTF-8") << QByteArrayList{"--\xe9t\xe9"} << "Unknown option '\\xE9t\\xE9'.";
+        QTest::newRow("an option with a terminal's escape") << QByteArrayList{"--\x1b[2J"}
+                                                            << "Unknown option '\\x1B[2J'.";
+    }
+    void mistakes_quoteTheirWordsReadably()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QString, problem);
+        std::vector<const char*> argv{"pilvoro"};
+        for (const QByteArray& argument : arguments)
+            argv.push_back(argument.constData());
+        const pilvoro::CommandLine command = pilvoro::readCommandLine(int(argv.size()), argv.data());
+        QCOMPARE(command.exitStatus, std::optional<int>(2));
+        QVERIFY2(command.text.startsWith("pilvoro: " + problem + "\n\n"), qPrintable(command.text));
+    }
+
     void pictureName_isKeptAsBytes_data()
     {
         QTest::addColumn<QByteArrayList>("arguments");
