@@ -12,12 +12,14 @@ namespace {
 // Where a byte outside valid UTF-8 goes in text that keeps bytes.
 constexpr char16_t kByteSurrogates = 0xDC00;
 
+// A byte of a name as the number it is, whatever char's sign.
+unsigned char byteAt(const QByteArray& bytes, qsizetype i) { return static_cast<unsigned char>(bytes[i]); }
+
 // The length of the valid UTF-8 sequence that starts at bytes[at]; 0 when none does there. Overlong forms,
 // surrogates and code points beyond U+10FFFF are not valid.
 int sequenceLength(const QByteArray& bytes, qsizetype at)
 {
-    const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(at);
+    const unsigned char lead = byteAt(bytes, at);
     if (lead < 0x80)
         return 1;
     int length;
@@ -34,9 +36,9 @@ int sequenceLength(const QByteArray& bytes, qsizetype at)
     if (bytes.size() - at < length)
         return 0;
     for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
+        if ((byteAt(bytes, at + i) & 0xC0) != 0x80)
             return 0;
-        point = point << 6 | (byte(at + i) & 0x3F);
+        point = point << 6 | (byteAt(bytes, at + i) & 0x3F);
     }
     if (point < smallest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
         return 0;
@@ -47,10 +49,9 @@ int sequenceLength(const QByteArray& bytes, qsizetype at)
 // break the line or steer the terminal that shows it.
 bool isControl(const QByteArray& bytes, qsizetype at, int length)
 {
-    const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     if (length == 1)
-        return byte(at) < 0x20 || byte(at) == 0x7F;
-    return length == 2 && byte(at) == 0xC2 && byte(at + 1) < 0xA0;
+        return byteAt(bytes, at) < 0x20 || byteAt(bytes, at) == 0x7F;
+    return length == 2 && byteAt(bytes, at) == 0xC2 && byteAt(bytes, at + 1) < 0xA0;
 }
 
 // The valid UTF-8 of bytes as text, and each other byte (and, if asked, each byte of a control character) as
@@ -68,7 +69,7 @@ QString textOf(const QByteArray& bytes, bool controlsAsBytes, OtherByte otherByt
         }
         text += QString::fromUtf8(bytes.constData() + valid, i - valid);
         for (const qsizetype end = i + std::max(length, 1); i < end; ++i)
-            text += otherByte(static_cast<unsigned char>(bytes[i]));
+            text += otherByte(byteAt(bytes, i));
         valid = i;
     }
     return text + QString::fromUtf8(bytes.constData() + valid, bytes.size() - valid);

@@ -13,6 +13,15 @@ namespace {
 // The program under test, named by the test's environment.
 QString program() { return qEnvironmentVariable("PILVORO_PROGRAM"); }
 
+// The command line of these words after the program's name, read as the program reads its own.
+pilvoro::CommandLine commandLineOf(const QByteArrayList& words)
+{
+    std::vector<const char*> argv{"pilvoro"};
+    for (const QByteArray& word : words)
+        argv.push_back(word.constData());
+    return pilvoro::readCommandLine(int(argv.size()), argv.data());
+}
+
 }  // namespace
 
 class CommandLineTest : public QObject {
@@ -122,13 +131,10 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QString, problem);
 
-        QList<QByteArray> words{"pilvoro"};
+        QByteArrayList words;
         for (const QString& argument : arguments)
             words << argument.toLocal8Bit();
-        std::vector<const char*> argv;
-        for (const QByteArray& word : words)
-            argv.push_back(word.constData());
-        const pilvoro::CommandLine command = pilvoro::readCommandLine(int(argv.size()), argv.data());
+        const pilvoro::CommandLine command = commandLineOf(words);
         if (width == 0) {
             QCOMPARE(command.exitStatus, std::optional<int>(2));
             QVERIFY2(command.text.startsWith("pilvoro: " + problem + "\n\nUsage: pilvoro [options] [picture]\n"),
@@ -141,7 +147,7 @@ private slots:
         QCOMPARE(command.picture, picture.toUtf8());
     }
 
-    // A name is the bytes the system gave, whether or not they are UTF-8.
+    // A mistake quotes the words it was given readably, whatever their bytes.
     void mistakes_quoteTheirWordsReadably_data()
     {
         QTest::addColumn<QByteArrayList>("arguments");
@@ -156,14 +162,12 @@ private slots:
     {
         QFETCH(QByteArrayList, arguments);
         QFETCH(QString, problem);
-        std::vector<const char*> argv{"pilvoro"};
-        for (const QByteArray& argument : arguments)
-            argv.push_back(argument.constData());
-        const pilvoro::CommandLine command = pilvoro::readCommandLine(int(argv.size()), argv.data());
+        const pilvoro::CommandLine command = commandLineOf(arguments);
         QCOMPARE(command.exitStatus, std::optional<int>(2));
         QVERIFY2(command.text.startsWith("pilvoro: " + problem + "\n\n"), qPrintable(command.text));
     }
 
+    // A name is the bytes the system gave, whether or not they are UTF-8.
     void pictureName_isKeptAsBytes_data()
     {
         QTest::addColumn<QByteArrayList>("arguments");
@@ -185,10 +189,7 @@ private slots:
     {
         QFETCH(QByteArrayList, arguments);
         QFETCH(QByteArray, picture);
-        std::vector<const char*> argv{"pilvoro"};
-        for (const QByteArray& argument : arguments)
-            argv.push_back(argument.constData());
-        const pilvoro::CommandLine command = pilvoro::readCommandLine(int(argv.size()), argv.data());
+        const pilvoro::CommandLine command = commandLineOf(arguments);
         QCOMPARE(command.exitStatus, std::nullopt);
         QCOMPARE(command.picture.toHex(' '), picture.toHex(' '));
     }
