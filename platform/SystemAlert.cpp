@@ -88,6 +88,7 @@ void SystemAlert::sound(unsigned)
     // Alerts that the sound server has not taken yet are not piled up behind one another.
     if (worker_->alerts.size() < 2)
         worker_->alerts.push_back(tr("Pilvoro's alert", "the description of the alert's sound"));
+    worker_->wake.notify_one();
 }
 
 }  // namespace pilvoro

@@ -197,8 +197,8 @@ private slots:
         QCOMPARE(player.played, played);
     }
 
-    // The window's thread goes on while the sound server keeps the player waiting, and alerts that come
-    // meanwhile are not piled up to play long after their keys.
+    // The window's thread goes on while the sound server keeps the player waiting, alerts that come meanwhile
+    // are not piled up to play long after their keys, and the next alert after them is heard.
     void sound_neverWaitsForThePlayer()
     {
         QSemaphore release;
@@ -212,7 +212,10 @@ private slots:
             release.release(20);
             QTRY_VERIFY(sounded.load() > 0);
             QTest::qWait(50);
-            QVERIFY2(sounded.load() <= 3, qPrintable(QString::number(sounded.load())));
+            const int heard = sounded.load();
+            QVERIFY2(heard <= 3, qPrintable(QString::number(heard)));
+            alert.sound(200);
+            QTRY_COMPARE(sounded.load(), heard + 1);
         }
     }
 
