@@ -1,5 +1,6 @@
 """The running game's board read as a screen reader reads it, through the accessibility bus: the table and its
-cells, then a slide made with an arrow key changes the cells' names and the gap takes the focus.
+cells, then a slide made with an arrow key changes the cells' names and the gap takes the focus, and a blocked
+slide shows a notification that says so.
 Usage: atspi_board.py PROGRAM, in a session with the accessibility bus (accessibility_session.sh)"""
 import subprocess
 import sys
@@ -99,6 +100,23 @@ focused = wait_for("focused cell", lambda: next(
      if table.getAccessibleAt(i, j).getState().contains(pyatspi.STATE_FOCUSED)), None), 5.0)
 if not focused.name.startswith("empty"):
     fail("the focused cell is " + repr(focused.name))
+# Up three times brings the gap to the bottom row and then finds no tile below it.
+for _ in range(3):
+    subprocess.run(["xdotool", "key", "Up"], check=True)
+    time.sleep(0.2)
+
+
+def shown_notice():
+    for i in range(table_node.childCount):
+        child = table_node.getChildAtIndex(i)
+        if child.getRole() == pyatspi.ROLE_NOTIFICATION and child.getState().contains(pyatspi.STATE_SHOWING):
+            return child
+    return None
+
+
+notice = wait_for("notification shown after a blocked slide", shown_notice, 5.0)
+if notice.name != "No tile below the gap":
+    fail("the notification says " + repr(notice.name))
 game_process.terminate()
 game_process.communicate(timeout=10)
 print("PASS")
