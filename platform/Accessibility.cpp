@@ -88,13 +88,6 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
 
 }  // namespace
 
-void installAccessibleInterfaces()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(interfaceFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
+void installAccessibleInterfaces() { QAccessible::installFactory(interfaceFor); }
 
 }  // namespace pilvoro

@@ -41,11 +41,13 @@ struct SystemAlert::Worker {
             if (!player)
                 player = sources.player();
             const AlertOutcome outcome = soundAlert(sources.settings(), *player, description);
-            if (outcome == AlertOutcome::Bell)
-                QMetaObject::invokeMethod(qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
             if (sources.sounded)
                 sources.sounded(outcome);
             lock.lock();
+            // The bell rings on the window's thread; not once the program is ending, when it may have no
+            // application object left.
+            if (outcome == AlertOutcome::Bell && !stopping)
+                QMetaObject::invokeMethod(qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
         }
         lock.unlock();
         player.reset();
