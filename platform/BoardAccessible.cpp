@@ -170,6 +170,13 @@ QString BoardAccessible::text(QAccessible::Text t) const
     }
 }
 
+// Where the board is drawn, for magnifiers and pointer review, rather than the key field hidden under Restart.
+QRect BoardAccessible::rect() const
+{
+    const QWidget* area = field()->cellArea();
+    return area ? QRect(area->mapToGlobal(QPoint(0, 0)), area->size()) : QAccessibleWidget::rect();
+}
+
 int BoardAccessible::childCount() const { return int(cells_.size()) + (notice_ ? 1 : 0); }
 
 QAccessibleInterface* BoardAccessible::child(int index) const

@@ -135,6 +135,8 @@ private slots:
                 QCOMPARE(place->columnIndex(), column);
                 QCOMPARE(cell->parent(), board);
                 QCOMPARE(board->child(board->indexOfChild(cell)), cell);
+                QVERIFY(board->rect().contains(cell->rect()));
+                QCOMPARE(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
                 QVERIFY(cell->text(QAccessible::Name).endsWith(QStringLiteral("row %1 column %2").arg(row + 1).arg(column + 1)));
             }
         QVERIFY(!table->cellAt(height, 0));
