@@ -222,9 +222,6 @@ private slots:
     // The sound library is loaded by the first alert, not before.
     void canberra_loadedByTheFirstAlert()
     {
-        if (!QFile::exists(QStringLiteral("/usr/lib/x86_64-linux-gnu/libcanberra.so.0"))
-            && !QFile::exists(QStringLiteral("/usr/lib/libcanberra.so.0")))
-            QSKIP("libcanberra is not installed");
         std::atomic<int> sounded = 0;
         std::mutex mutex;
         AlertOutcome outcome{};
