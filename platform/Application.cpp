@@ -3,9 +3,11 @@
 
 #include "DisplayPlatform.h"
 #include "ErrorMessages.h"
+#include "ExtensionIconStyle.h"
+#include "IcoFile.h"
+#include "SessionBus.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QStyleHints>
 
 #include <exception>
@@ -14,11 +16,13 @@ namespace pilvoro {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    openSessionBusAhead();
     withdrawXPreference();
+    setStyle(new ExtensionIconStyle(style()));
     setApplicationName(QStringLiteral("Pilvoro"));
     setDesktopFileName(QStringLiteral("pilvoro"));
-    // Shown by the splash's task-bar entry and by message boxes, which have no icon of their own.
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/pilvoro.ico")));
+    // Shown by every window, none of which names an icon of its own, so the file is read once.
+    setWindowIcon(iconFromIco(QStringLiteral(":/pictures/pilvoro.ico")));
     // Closing a window hides it; only the main window's close ends the program.
     setQuitOnLastWindowClosed(false);
     // The captions ask for a Kai face by its traditional name.
