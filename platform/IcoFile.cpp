@@ -31,7 +31,7 @@ std::optional<QImage> readPaletteIco(QByteArrayView bytes)
     const int height = quint8(bytes[7]) ? quint8(bytes[7]) : 256;
     const quint32 stored = dword(bytes, 14);
     const quint32 offset = dword(bytes, 18);
-    if (offset < directory || offset > quint64(bytes.size()) || stored > quint64(bytes.size()) - offset)
+    if (offset > quint64(bytes.size()) || stored > quint64(bytes.size()) - offset)
         return std::nullopt;
     const QByteArrayView bitmap = bytes.sliced(offset, stored);
 
