@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up beside its floor, an empty Qt window (bench/startup/emptywindow), and beside an earlier build of the
-# game when its program is given: instructions to the first window's map (callgrind, which the load does not
-# change) and the time to it in alternating runs (medians): bench/startup-floor.sh [EARLIER_PILVORO].
+# game when its program is given: instructions of the main thread to the first window's map (callgrind, which
+# the load does not change) and the time to it in alternating runs (medians):
+# bench/startup-floor.sh [EARLIER_PILVORO].
 set -euo pipefail
 earlier=${1:-}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,19 +27,20 @@ if [ -n "$earlier" ]; then
   command[earlier]=$(realpath "$earlier")
 fi
 
-# Instructions of every thread from the start up to the first request to map a window, which Qt makes through
-# xcb_map_window: callgrind writes its first dump as that function is entered.
+# Instructions of the main thread from the start up to the first request to map a window, which Qt makes
+# through xcb_map_window: callgrind writes its first dump as that function is entered. Other threads (Qt's
+# reader of X events, its D-Bus connection) run beside that path and are not counted.
 instructions() {
   local out=$work/callgrind.$1 pid
   # shellcheck disable=SC2086  # the command is a program and its arguments
-  valgrind --tool=callgrind --dump-before=xcb_map_window --callgrind-out-file="$out" ${command[$1]} \
-    > /dev/null 2>&1 &
+  valgrind --tool=callgrind --separate-threads=yes --dump-before=xcb_map_window --callgrind-out-file="$out" \
+    ${command[$1]} > /dev/null 2>&1 &
   pid=$!
-  for _ in $(seq 600); do [ -s "$out.1" ] && break; sleep 0.1; done
+  for _ in $(seq 600); do [ -s "$out.1-01" ] && break; sleep 0.1; done
   sleep 0.5
   kill "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true
-  sed -n 's/^summary: //p' "$out.1"
+  sed -n 's/^summary: //p' "$out.1-01"
   rm -f "$out"*
 }
 declare -A counted
