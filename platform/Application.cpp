@@ -18,6 +18,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     openSessionBusAhead();
     withdrawXPreference();
+    // The style Qt chose, with the menu bar's » made only when it is drawn.
     setStyle(new ExtensionIconStyle(style()));
     setApplicationName(QStringLiteral("Pilvoro"));
     setDesktopFileName(QStringLiteral("pilvoro"));
