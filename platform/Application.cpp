@@ -4,9 +4,10 @@
 #include "Accessibility.h"
 #include "DisplayPlatform.h"
 #include "ErrorMessages.h"
+#include "ExtensionIconStyle.h"
+#include "IcoFile.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QStyleHints>
 
 #include <exception>
@@ -16,10 +17,12 @@ namespace pilvoro {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     withdrawXPreference();
+    // The style Qt chose, with the menu bar's » made only when it is drawn.
+    setStyle(new ExtensionIconStyle(style()));
     setApplicationName(QStringLiteral("Pilvoro"));
     setDesktopFileName(QStringLiteral("pilvoro"));
-    // Shown by the splash's task-bar entry and by message boxes, which have no icon of their own.
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/pilvoro.ico")));
+    // Shown by every window, none of which names an icon of its own, so the file is read once.
+    setWindowIcon(iconFromIco(QStringLiteral(":/pictures/pilvoro.ico")));
     // Closing a window hides it; only the main window's close ends the program.
     setQuitOnLastWindowClosed(false);
     // The captions ask for a Kai face by its traditional name.

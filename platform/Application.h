@@ -5,10 +5,9 @@
 #include <QPointer>
 
 #include "Form.h"
+#include "SessionBus.h"
 
 namespace pilvoro {
-
-
 
 class Application : public QApplication {
     Q_OBJECT
@@ -30,6 +29,7 @@ public:
 
 private:
     static inline QPointer<Form> mainForm_;
+    SessionBusAhead sessionBus_;
 };
 
 }  // namespace pilvoro

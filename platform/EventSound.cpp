@@ -6,6 +6,24 @@
 
 namespace pilvoro {
 
+namespace {
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// alsa-lib writes every failure to stderr, on a machine without a sound card several lines for each alert;
+// the X bell that rings then says all there is to say.
+void quietenAlsa()
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(&ignoreAlsaError);
+}
+
+}  // namespace
+
 struct CanberraPlayer::Library {
     decltype(&ca_context_create) create;
     decltype(&ca_context_destroy) destroy;
@@ -41,6 +59,7 @@ bool CanberraPlayer::play(const char* eventId, const QString& description, const
 {
     if (!tried_) {
         tried_ = true;
+        quietenAlsa();
         library_ = Library::load();
         ca_context* context = nullptr;
         if (library_ && library_->create(&context) == CA_SUCCESS) {

@@ -12,6 +12,9 @@ if [ -n "${2:-}" ]; then
   rm -rf "$logs"
   mkdir -p "$logs"
 fi
+# A runtime folder, as a desktop session gives: without one Qt warns of it, and a run is to write nothing.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 failures=0
 passes=0
 runs=0
@@ -269,6 +272,11 @@ close_command_ends_with_status_0() {
   finish_status 5
 }
 
+# Nothing on the terminal: no warning of Qt's, no report of a sanitizer.
+run_wrote_nothing() {
+  [ ! -s "$log" ]
+}
+
 window_manager_close_ends_with_status_0() {
   start
   poll 10 puzzle_shown || return 1
@@ -382,6 +390,7 @@ check "a quick second press across a border slides the tile back" a_quick_second
 check "About shows the splash for four seconds and returns to the same board" about_shows_splash_then_returns
 check "closing the whole-picture window gives the keys back" closing_picture_window_gives_keys_back
 check "Close ends the program with status 0" close_command_ends_with_status_0
+check "a run from start to Close writes nothing" run_wrote_nothing
 check "closing the puzzle window ends the program with status 0" window_manager_close_ends_with_status_0
 check "a picture on the command line is on the board" picture_argument_is_on_the_board
 check "arrow keys play a --size 4 board" sized_board_plays

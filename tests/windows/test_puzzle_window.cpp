@@ -712,8 +712,10 @@ private slots:
     {
         const QImage icon(QStringLiteral(":/pictures/pilvoro.ico"));
         QCOMPARE(icon.size(), QSize(32, 32));
-        // The splash has no frame of its own; its task-bar entry and message boxes show the application's icon.
-        for (const QIcon& shown : {QApplication::windowIcon(), windows->splash->windowIcon()}) {
+        // Every window shows the application's icon: the framed two in their frames, the splash in its task-bar
+        // entry, and message boxes.
+        for (const QIcon& shown : {QApplication::windowIcon(), windows->splash->windowIcon(),
+                                   windows->puzzle->windowIcon(), windows->wholePicture->windowIcon()}) {
             QVERIFY(!shown.isNull());
             QCOMPARE(shown.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
                      icon.convertToFormat(QImage::Format_ARGB32));
