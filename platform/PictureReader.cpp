@@ -231,11 +231,15 @@ void PictureReader::answerArrived()
     Reading& reading = *current_;
     char chunk[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(reading.answer, chunk, sizeof chunk);
+        const qsizetype whole = wholeAnswerSize(reading.bytes);
+        // Whole: the helper is ended, whether or not it closes its end.
+        if (whole > 0 && reading.bytes.size() >= whole)
+            return finish(pictureOfAnswer(reading.bytes));
+        // Nothing past the longest answer is ever read.
+        const qsizetype wanted = (whole > 0 ? whole : largestAnswer()) - reading.bytes.size();
+        const ssize_t n = ::read(reading.answer, chunk, std::size_t(std::min<qsizetype>(sizeof chunk, wanted)));
         if (n > 0) {
             reading.bytes.append(chunk, n);
-            if (reading.bytes.size() > largestAnswer())
-                return finish({{}, {Reason::Damaged}});
         } else if (n == 0) {
             // The helper has closed its answer, most likely by ending; what it left is all there is.
             return finish(pictureOfAnswer(reading.bytes));

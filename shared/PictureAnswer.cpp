@@ -55,6 +55,16 @@ qsizetype largestAnswer()
     return qsizetype(sizeof(Header)) + pixelBytes;
 }
 
+qsizetype wholeAnswerSize(const QByteArray& start)
+{
+    Header header;
+    if (start.size() < qsizetype(sizeof header))
+        return 0;
+    std::memcpy(&header, start.constData(), sizeof header);
+    const bool picture = std::memcmp(header.mark, mark, sizeof mark) == 0 && Reason(header.reason) == Reason::None;
+    return picture ? largestAnswer() : qsizetype(sizeof header);
+}
+
 QByteArray answerOf(const PreparedPicture& prepared)
 {
     const bool picture = prepared.problem.isNone() && prepared.whole.size() == QSize(width, height);

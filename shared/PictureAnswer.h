@@ -14,5 +14,8 @@ QByteArray answerOf(const PreparedPicture& prepared);
 PreparedPicture pictureOfAnswer(const QByteArray& answer);
 // No well-formed answer is longer.
 qsizetype largestAnswer();
+// How long the answer that starts with these bytes is when whole, told from its header: 0 until the header is all
+// there, the header's own size when it is no answer's header.
+qsizetype wholeAnswerSize(const QByteArray& start);
 
 }  // namespace pilvoro

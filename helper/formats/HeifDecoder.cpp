@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace pilvoro {
 
@@ -21,6 +23,12 @@ using Reason = PictureProblem::Reason;
 
 // Threads libheif and its codecs may start for one picture.
 constexpr int decodingThreads = 2;
+
+// No camera writes more items: a phone's photo in 512-pixel tiles holds a few hundred with its thumbnails, depth
+// and gain maps. libheif takes a time that grows with the square of the count (10 s for 19,000).
+constexpr quint32 mostItems = 1000;
+// The item list is looked for among the file's first boxes and the first boxes of its meta box.
+constexpr int boxesLookedAt = 64;
 
 struct Release {
     void operator()(heif_context* context) const { heif_context_free(context); }
@@ -63,6 +71,66 @@ heif_chroma storedChroma(PictureInput& input)
     case 3: return heif_chroma_444;
     default: return heif_chroma_420;
     }
+}
+
+bool readWhole(PictureInput& input, qint64 at, uchar* into, qint64 size)
+{
+    if (!input.seek(at))
+        return false;
+    for (qint64 n; size > 0; size -= n, into += n)
+        if ((n = input.read(reinterpret_cast<char*>(into), size)) <= 0)
+            return false;
+    return true;
+}
+
+quint32 bigEndian(const uchar* bytes, int count)
+{
+    quint32 value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// A box among the first boxesLookedAt of those in [from, end): where its contents start and end; null where
+// there is none, or the boxes before it do not add up.
+std::optional<std::pair<qint64, qint64>> findBox(PictureInput& input, qint64 from, qint64 end, QByteArrayView wanted)
+{
+    for (int box = 0; box < boxesLookedAt && from + 8 <= end; ++box) {
+        uchar header[16];
+        if (!readWhole(input, from, header, 8))
+            return {};
+        quint64 size = bigEndian(header, 4);
+        qint64 headerSize = 8;
+        if (size == 1) {
+            if (!readWhole(input, from + 8, header + 8, 8))
+                return {};
+            size = quint64(bigEndian(header + 8, 4)) << 32 | bigEndian(header + 12, 4);
+            headerSize = 16;
+        } else if (size == 0) {
+            size = quint64(end - from);  // to the end
+        }
+        if (size < quint64(headerSize) || size > quint64(end - from))
+            return {};
+        if (QByteArrayView(reinterpret_cast<const char*>(header + 4), 4) == wanted)
+            return std::pair(from + headerSize, from + qint64(size));
+        from += qint64(size);
+    }
+    return {};
+}
+
+// The number of items the file's item list declares, read from its boxes before libheif parses them; 0 where no
+// list is found where one belongs. The input is left at the file's start.
+quint32 declaredItems(PictureInput& input)
+{
+    quint32 items = 0;
+    uchar count[6];
+    // Both are full boxes: a version and flags come first.
+    if (const auto meta = findBox(input, 0, input.size(), "meta"))
+        if (const auto list = findBox(input, meta->first + 4, meta->second, "iinf");
+            list && readWhole(input, list->first, count, sizeof count))
+            items = count[0] == 0 ? bigEndian(count + 4, 2) : bigEndian(count + 4, 4);
+    input.seek(0);
+    return items;
 }
 
 // libheif reads the file through the input, the parts it needs as it needs them, rather than from a copy of the
@@ -203,6 +271,8 @@ PreparedPicture prepareHeif(PictureInput& input, PictureKind kind)
         const PictureProblem stopped = problemOf(input.stop());
         return stopped.isNone() ? problemOf(error, kind, width, height) : stopped;
     };
+    if (declaredItems(input) > mostItems)
+        return {{}, problem({heif_error_Invalid_input, heif_suberror_Unspecified, ""})};
     const std::unique_ptr<heif_context, Release> context(heif_context_alloc());
     heif_context_set_max_decoding_threads(context.get(), decodingThreads);
     heif_error error = heif_context_read_from_reader(context.get(), &readerOfInput, &input, nullptr);

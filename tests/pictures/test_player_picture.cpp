@@ -469,6 +469,9 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("HEIC over 100 MP") << withClaimedHeifSize(heic, 10001, 10000) << "too large (10001\u00D710000)";
     QTest::newRow("HEIC side over 30000") << withClaimedHeifSize(heic, 30001, 100) << "too large (30001\u00D7100)";
     QTest::newRow("HEIC claiming another size") << withClaimedHeifSize(heic, 640, 480) << "the picture is damaged";
+    // A phone's photo in tiles holds a few hundred items; libheif would take seconds over this many.
+    QTest::newRow("HEIC with a thousand items") << withExtraHeifItems(heic, 999) << "";
+    QTest::newRow("HEIC with 19,000 items") << withExtraHeifItems(heic, 18'999) << "the picture is damaged";
     QTest::newRow("HEIC of 40×30") << heifOf(quadrants(40, 30), heif_compression_HEVC) << "too small (40\u00D730)";
 
     // Known by their marks, never by their names; some are pictures the game does not play.
