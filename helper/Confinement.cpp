@@ -2,15 +2,18 @@
 #include "Confinement.h"
 
 #include "AddressSanitizer.h"
+#include "PictureAnswer.h"
 
 #include <seccomp.h>
 
 #include <sched.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace pilvoro {
@@ -62,6 +65,26 @@ const Calls leaving = {"exit", "exit_group"};
 // machines make sockets.
 const Calls forbidden = {"execve", "execveat", "fork", "vfork", "socket", "socketcall", "ptrace"};
 
+// A call the filter was not told of: the helper answers with its number and ends, as the filter would have
+// ended it, so that a machine whose C library calls something new says what.
+void stoppedAtCall(int, siginfo_t* info, void*)
+{
+    char answer[problemAnswerSize];
+    writeProblemAnswer({PictureProblem::Reason::StoppedAtCall, info->si_syscall}, answer);
+    // One write of a few bytes to a pipe goes whole or not at all.
+    [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, answer, sizeof answer);
+    _exit(EXIT_FAILURE);
+}
+
+bool trapUnknownCalls()
+{
+    struct sigaction action = {};
+    action.sa_sigaction = stoppedAtCall;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGSYS, &action, nullptr) == 0;
+}
+
 // The machines whose clone takes the new stack first and the flags second.
 bool cloneFlagsSecond(uint32_t architecture)
 {
@@ -79,7 +102,7 @@ Filter systemCallFilter(uint32_t architecture, int& failure)
 {
     failure = 0;
     // A sanitizer reads /proc and writes its report on the way out; it gets what it asks for.
-    const uint32_t otherwise = addressSanitizer ? SCMP_ACT_ALLOW : SCMP_ACT_KILL_PROCESS;
+    const uint32_t otherwise = addressSanitizer ? SCMP_ACT_ALLOW : SCMP_ACT_TRAP;
     Filter filter(seccomp_init(otherwise));
     if (!filter) {
         failure = ENOMEM;
@@ -111,6 +134,8 @@ Filter systemCallFilter(uint32_t architecture, int& failure)
     // Threads, never processes; glibc falls back to clone when clone3 is missing.
     const unsigned flags = cloneFlagsSecond(architecture) ? 1 : 0;
     add(SCMP_ACT_ALLOW, "clone", {{flags, SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD}});
+    // A sanitizer starts its symbolizer when it reports.
+    add(addressSanitizer ? otherwise : SCMP_ACT_KILL_PROCESS, "clone", {{flags, SCMP_CMP_MASKED_EQ, CLONE_THREAD, 0}});
     add(SCMP_ACT_ERRNO(ENOSYS), "clone3");
     // Threads name themselves; abort() signals its own thread.
     add(SCMP_ACT_ALLOW, "prctl", {SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)});
@@ -132,6 +157,8 @@ PictureProblem confine()
         return {Reason::NotConfined, PictureProblem::Limits, errno};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
         return {Reason::NotConfined, PictureProblem::NoNewPrivileges, errno};
+    if (!trapUnknownCalls())
+        return {Reason::NotConfined, PictureProblem::Filter, errno};
     int failure = 0;
     const Filter filter = systemCallFilter(seccomp_arch_native(), failure);
     if (filter)

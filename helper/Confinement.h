@@ -9,8 +9,9 @@
 namespace pilvoro {
 
 // Kernel limits, no new privileges and a system-call filter that allows what decoding needs and kills the
-// process for anything else (sockets, exec, new processes, ptrace). Opening files fails with EACCES. Once
-// this returns None the process cannot be let out again; otherwise it says which step failed and why.
+// process for what it must never do (sockets, exec, new processes, ptrace). Opening files fails with EACCES.
+// Any other call ends the helper with an answer that gives the call's number. Once this returns None the
+// process cannot be let out again; otherwise it says which step failed and why.
 PictureProblem confine();
 
 struct FilterRelease {
