@@ -89,6 +89,8 @@ const Misbehaviour misbehaviours[] = {
     {"memory  ", [] { hoard(MAP_PRIVATE); }},
     {"shared  ", [] { hoard(MAP_SHARED); }},
     {"socket  ", [] { socket(AF_UNIX, SOCK_STREAM, 0); }},
+    // A call no decoder makes, neither allowed nor forbidden.
+    {"chdir   ", [] { syscall(SYS_chdir, "/"); }},
     // What would reach the player's file, or the game through a descriptor.
     {"write 0 ", [] { [[maybe_unused]] const ssize_t n = write(fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3), "x", 1); }},
     {"lease 0 ", [] { fcntl(STDIN_FILENO, F_SETLEASE, F_RDLCK); }},

@@ -20,6 +20,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,22 +94,34 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("problem");
+        // A call the filter does not know, or one with arguments it does not allow.
+        const auto stoppedAt = [](long call) {
+            return QStringLiteral("pictures cannot be read safely here (the picture reader was stopped at system call %1)")
+                .arg(call);
+        };
         QTest::newRow("a photo") << photo << "";
         QTest::newRow("a cut-off photo") << photo.left(photo.size() / 2) << "the picture is damaged";
-        QTest::newRow("a crash") << "crash   " + photo << "the picture is damaged";
-        QTest::newRow("more memory than the limit") << "memory  " + photo << "the picture is damaged";
-        QTest::newRow("more memory than the limit, shared") << "shared  " + photo << "the picture is damaged";
-        QTest::newRow("a forbidden system call") << "socket  " + photo << "the picture is damaged";
+        QTest::newRow("a crash") << "crash   " + photo << "the picture reader stopped (SIGSEGV)";
+        QTest::newRow("more memory than the limit") << "memory  " + photo << "the picture reader stopped (SIGABRT)";
+        QTest::newRow("a forbidden system call") << "socket  " + photo << "the picture reader stopped (SIGSYS)";
+        QTest::newRow("a system call the filter does not know") << "chdir   " + photo << stoppedAt(SYS_chdir);
+        QTest::newRow("more memory than the limit, shared") << "shared  " + photo
+                                                            << "the picture reader stopped (SIGABRT)";
         QTest::newRow("no answer in time") << "hang    " + photo << "it took too long to read";
         // The player's file is only read, and no descriptor signals the game.
-        QTest::newRow("a write to a copy of the file") << "write 0 " + photo << "the picture is damaged";
-        QTest::newRow("a lease on the file") << "lease 0 " + photo << "the picture is damaged";
-        QTest::newRow("a lock on the file") << "lock 0  " + photo << "the picture is damaged";
-        QTest::newRow("the game as the file's owner") << "owner 0 " + photo << "the picture is damaged";
-        QTest::newRow("the game as the messages' owner") << "owner 2 " + photo << "the picture is damaged";
-        QTest::newRow("signals as the messages drain") << "async 2 " + photo << "the picture is damaged";
-        QTest::newRow("a process of its own") << "fork    " + photo << "the picture is damaged";
-        QTest::newRow("a signal to the game") << "signal  " + photo << "the picture is damaged";
+#ifdef SYS_fcntl64
+        const long fcntlCall = SYS_fcntl64;
+#else
+        const long fcntlCall = SYS_fcntl;
+#endif
+        QTest::newRow("a write to a copy of the file") << "write 0 " + photo << stoppedAt(SYS_write);
+        QTest::newRow("a lease on the file") << "lease 0 " + photo << stoppedAt(fcntlCall);
+        QTest::newRow("a lock on the file") << "lock 0  " + photo << stoppedAt(fcntlCall);
+        QTest::newRow("the game as the file's owner") << "owner 0 " + photo << stoppedAt(fcntlCall);
+        QTest::newRow("the game as the messages' owner") << "owner 2 " + photo << stoppedAt(fcntlCall);
+        QTest::newRow("signals as the messages drain") << "async 2 " + photo << stoppedAt(fcntlCall);
+        QTest::newRow("a process of its own") << "fork    " + photo << "the picture reader stopped (SIGSYS)";
+        QTest::newRow("a signal to the game") << "signal  " + photo << stoppedAt(SYS_tgkill);
         QTest::newRow("an endless answer") << "endless " + photo << "the picture is damaged";
         // What the filter and the limits let through still works.
         QTest::newRow("held, then released") << "hold    " + photo << "";
@@ -127,6 +140,8 @@ private slots:
             QSKIP("a sanitizer build has no memory limit");
         if (geteuid() == 0 && tag == "thousands of threads")
             QSKIP("the kernel counts no threads against root's limit: the thread cap holds only for other users");
+        if (builtWithAddressSanitizer && problem.contains("system call"))
+            QSKIP("under a sanitizer the filter allows all but the forbidden calls");
         PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER), 2s);
         const QString path = write(QStringLiteral("picture"), bytes);
         std::atomic<bool> done = false;
@@ -346,6 +361,12 @@ private slots:
         QTest::newRow("a reason") << refusal(Reason::TooLarge, 40000, 30000) << "too large (40000×30000)";
         QTest::newRow("unconfined") << refusal(Reason::NotConfined, PictureProblem::Filter, EINVAL)
                                     << "pictures cannot be read safely here (no system-call filter: Invalid argument)";
+        QTest::newRow("stopped at a call") << refusal(Reason::StoppedAtCall, 140)
+                                           << "pictures cannot be read safely here (the picture reader was stopped "
+                                              "at system call 140)";
+        QTest::newRow("a call out of range") << refusal(Reason::StoppedAtCall, -1) << "the picture is damaged";
+        QTest::newRow("a signal only the game sees") << refusal(Reason::ReaderStopped, SIGSEGV)
+                                                     << "the picture is damaged";
         QTest::newRow("nothing") << QByteArray() << "the picture is damaged";
         QTest::newRow("a picture cut short") << good.chopped(1) << "the picture is damaged";
         QTest::newRow("a picture too long") << good + 'x' << "the picture is damaged";
