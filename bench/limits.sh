@@ -38,12 +38,14 @@ files=("$work"/avif-* "$work"/jxl-* "$work"/heic-1-items.heic "$work"/heic-1000-
 
 show() {
   "$build/bench/limits/helper_limits" "$helper" "$1" "${files[@]}" |
-    awk -F '\t' 'NR == 1 { print $1 ": " $2; next }
+    awk -F '\t' 'NR == 1 { print $1 ": " $2
+                           printf "%-26s %9s %8s %13s %12s  %s\n", "file", "ms", "threads", "address MiB",
+                                  "resident MiB", "answer"; next }
                  { n = split($1, p, "/"); printf "%-26s %9.1f %8d %13.1f %12.1f  %s\n", p[n], $2, $3, $4, $5, $6 }'
 }
 echo
 echo "machine: $(nproc) cores, $(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo); $(uname -sr)"
-printf '\n%-26s %9s %8s %13s %12s  %s\n' file "ms" threads "address MiB" "resident MiB" answer
+echo
 show -
 echo
 echo "told it has 64 processors:"

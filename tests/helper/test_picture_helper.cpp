@@ -140,8 +140,8 @@ private slots:
             QSKIP("a sanitizer build has no memory limit");
         if (geteuid() == 0 && tag == "thousands of threads")
             QSKIP("the kernel counts no threads against root's limit: the thread cap holds only for other users");
-        if (builtWithAddressSanitizer && problem.contains("system call"))
-            QSKIP("under a sanitizer the filter allows all but the forbidden calls");
+        if (builtWithAddressSanitizer && (problem.contains("system call") || tag == "a process of its own"))
+            QSKIP("under a sanitizer the filter allows all but the forbidden calls, and processes for its reports");
         PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER), 2s);
         const QString path = write(QStringLiteral("picture"), bytes);
         std::atomic<bool> done = false;
