@@ -1,8 +1,6 @@
 // One JPEG XL read with libjxl from a player's picture file, fed as it is read, turned upright by libjxl.
 #include "JpegXlDecoder.h"
 
-#include "PrepareWith.h"
-
 #include <jxl/thread_parallel_runner.h>
 
 #include <cstring>
@@ -12,8 +10,6 @@ namespace pilvoro {
 namespace {
 
 constexpr std::size_t chunkSize = 256 * 1024;
-// libjxl holds about 9 bytes a pixel while it decodes, and gives up by ending the process when memory runs out.
-constexpr qint64 maxJpegXlPixels = 40'000'000;
 
 }  // namespace
 
@@ -94,7 +90,8 @@ QImage JpegXlDecoder::readPixels()
 
 PreparedPicture prepareJpegXl(PictureInput& input)
 {
-    return prepareWith<JpegXlDecoder>(input, maxJpegXlPixels);
+    JpegXlDecoder decoder(input);
+    return prepareWith(decoder, input);
 }
 
 }  // namespace pilvoro

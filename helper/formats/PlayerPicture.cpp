@@ -11,7 +11,6 @@
 #include "PictureInput.h"
 #include "PictureKind.h"
 #include "PictureSteps.h"
-#include "PrepareWith.h"
 #include "PngDecoder.h"
 #include "TiffDecoder.h"
 #include "WebPDecoder.h"
@@ -38,13 +37,18 @@ bool isCancelled(const std::atomic<bool>* cancel)
     return cancel && cancel->load(std::memory_order_relaxed);
 }
 
+PreparedPicture refused(const PictureProblem& problem)
+{
+    return {{}, problem};
+}
+
 // --- PNG, through libpng: 8 bits a channel whatever the file stores ---
 
 PreparedPicture preparePng(PictureInput& input)
 {
     PngDecoder decoder(input);
     const auto problem = [&] {
-        const PictureProblem stopped = problemOf(input.stop());
+        const PictureProblem stopped = input.problem();
         return stopped.isNone() ? damaged : stopped;
     };
     if (!decoder.readHeader())
@@ -67,7 +71,36 @@ PreparedPicture preparePng(PictureInput& input)
     return {wholePictureOf(pixels, orientation), {}};
 }
 
+template <class Decoder>
+PreparedPicture prepareWith(PictureInput& input)
+{
+    Decoder decoder(input);
+    return prepareWith(decoder, input);
+}
+
 }  // namespace
+
+PreparedPicture prepareWith(PictureDecoder& decoder, PictureInput& input)
+{
+    // The input's reason to stop, when it has one, is why the decoder failed.
+    const auto problem = [&] {
+        const PictureProblem stopped = input.problem();
+        return stopped.isNone() ? decoder.problem() : stopped;
+    };
+    if (!decoder.readHeader())
+        return refused(problem());
+    if (const PictureProblem size = judgeSize(decoder.size().width(), decoder.size().height(),
+                                              decoder.orientation(), decoder.maxPixels());
+        !size.isNone())
+        return refused(size);
+    const QImage pixels = decoder.readPixels();
+    if (pixels.isNull())
+        return refused(problem());
+    // Scaling a large picture takes a while too.
+    if (input.cancelled())
+        return refused(cancelled);
+    return {wholePictureOf(pixels, decoder.orientation()), {}};
+}
 
 PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel)
 {
