@@ -15,7 +15,7 @@ namespace pilvoro {
 // - readHeader(): up to the pixels. Then size() is the picture as stored, orientation() the EXIF orientation
 //   that turns it upright, and maxPixels() the most pixels the format may decode.
 // - readPixels(): the stored picture, or only its centre crop (centreCrop) at any scale that still covers the
-//   600×450 whole picture, in a format of whole bytes a pixel with transparency premultiplied.
+//   600×450 whole picture, in a format of whole bytes a pixel, transparency premultiplied or in Format_ARGB32.
 // A step that fails answers false or a null picture and problem() says why, a lack of memory included (as too
 // large). The input's own reason to stop (input.problem()) comes first: the decoder need not look at it.
 class PictureDecoder {

@@ -22,15 +22,10 @@ namespace pilvoro {
 
 namespace {
 
-// Checked on the header, before anything is decoded. A PNG is decoded at full size, so it gets the lower pixel
-// limit.
-constexpr qint64 maxPngPixels = 40'000'000;
-
 using Reason = PictureProblem::Reason;
 constexpr PictureProblem cancelled{Reason::Cancelled};
 constexpr PictureProblem cannotRead{Reason::CannotRead};
 constexpr PictureProblem notAPicture{Reason::NotAPicture};
-constexpr PictureProblem damaged{Reason::Damaged};
 
 bool isCancelled(const std::atomic<bool>* cancel)
 {
@@ -40,35 +35,6 @@ bool isCancelled(const std::atomic<bool>* cancel)
 PreparedPicture refused(const PictureProblem& problem)
 {
     return {{}, problem};
-}
-
-// --- PNG, through libpng: 8 bits a channel whatever the file stores ---
-
-PreparedPicture preparePng(PictureInput& input)
-{
-    PngDecoder decoder(input);
-    const auto problem = [&] {
-        const PictureProblem stopped = input.problem();
-        return stopped.isNone() ? damaged : stopped;
-    };
-    if (!decoder.readHeader())
-        return refused(problem());
-    const qint64 width = decoder.size().width(), height = decoder.size().height();
-    const int orientation = decoder.orientation();
-    if (const PictureProblem size = judgeSize(width, height, orientation, maxPngPixels); !size.isNone())
-        return refused(size);
-    QImage pixels = decoder.readPixels();
-    if (decoder.lackedMemory())
-        return refused(tooLarge(QSize(int(width), int(height)), orientation));
-    if (pixels.isNull())
-        return refused(problem());
-    // Scaling a large PNG takes a while too.
-    if (input.cancelled())
-        return refused(cancelled);
-    // Premultiplied in place, as smooth scaling wants it, rather than copied.
-    if (pixels.format() == QImage::Format_ARGB32)
-        pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return {wholePictureOf(pixels, orientation), {}};
 }
 
 template <class Decoder>
@@ -93,12 +59,15 @@ PreparedPicture prepareWith(PictureDecoder& decoder, PictureInput& input)
                                               decoder.orientation(), decoder.maxPixels());
         !size.isNone())
         return refused(size);
-    const QImage pixels = decoder.readPixels();
+    QImage pixels = decoder.readPixels();
     if (pixels.isNull())
         return refused(problem());
     // Scaling a large picture takes a while too.
     if (input.cancelled())
         return refused(cancelled);
+    // Premultiplied in place, as smooth scaling wants it, rather than copied.
+    if (pixels.format() == QImage::Format_ARGB32)
+        pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
     return {wholePictureOf(pixels, decoder.orientation()), {}};
 }
 
@@ -118,7 +87,7 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     PictureInput input(file, size, cancel);
     switch (const PictureKind kind = pictureKind(start)) {
     case PictureKind::Jpeg: return prepareJpeg(input);
-    case PictureKind::Png: return preparePng(input);
+    case PictureKind::Png: return prepareWith<PngDecoder>(input);
     case PictureKind::Heif:
     case PictureKind::Avif: return prepareHeif(input, kind);
     case PictureKind::WebP: return prepareWith<WebPDecoder>(input);
