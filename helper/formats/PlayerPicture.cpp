@@ -86,7 +86,7 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     start.truncate(n);
     PictureInput input(file, size, cancel);
     switch (const PictureKind kind = pictureKind(start)) {
-    case PictureKind::Jpeg: return prepareJpeg(input);
+    case PictureKind::Jpeg: return prepareWith<JpegDecoder>(input);
     case PictureKind::Png: return prepareWith<PngDecoder>(input);
     case PictureKind::Heif:
     case PictureKind::Avif: return prepareHeif(input, kind);
