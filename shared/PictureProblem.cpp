@@ -102,6 +102,7 @@ QString PictureProblem::text() const
         return QStringLiteral("pictures cannot be read safely here (the picture reader was stopped at system call %1)")
             .arg(first);
     case Reason::ReaderStopped: return QStringLiteral("the picture reader stopped (%1)").arg(signalName(first));
+    case Reason::LeftOut: return QStringLiteral("this picture helper does not read %1s").arg(kindName(first));
     }
     return QStringLiteral("the picture is damaged");
 }

@@ -1,7 +1,7 @@
 // One JPEG XL read with libjxl from a player's picture file, fed as it is read, turned upright by libjxl.
 #include "JpegXlDecoder.h"
 
-#include "PrepareWith.h"
+#include "OptionalFormats.h"
 
 #include <jxl/thread_parallel_runner.h>
 
@@ -14,7 +14,6 @@ namespace pilvoro {
 namespace {
 
 constexpr std::size_t chunkSize = 256 * 1024;
-constexpr qint64 maxJpegXlPixels = 40'000'000;
 
 // What libjxl holds while it decodes, as measured: about 20 bytes a pixel for the colours and 24 more for each
 // further channel (transparency, depth), whatever the bits a sample, beside the program and its libraries. It
@@ -115,9 +114,9 @@ QImage JpegXlDecoder::readPixels()
     return pixels;
 }
 
-PreparedPicture prepareJpegXl(PictureInput& input)
+std::unique_ptr<PictureDecoder> jpegXlDecoder(PictureInput& input, PictureKind)
 {
-    return prepareWith<JpegXlDecoder>(input, maxJpegXlPixels);
+    return std::make_unique<JpegXlDecoder>(input);
 }
 
 }  // namespace pilvoro

@@ -1,20 +1,14 @@
 // A player's own picture file, made into the 600×450 whole picture that the tiles are cut from.
 #pragma once
 
-#include "PictureProblem.h"
+#include "PreparedPicture.h"
 
 #include <QByteArray>
 #include <QIODevice>
-#include <QImage>
 
 #include <atomic>
 
 namespace pilvoro {
-
-struct PreparedPicture {
-    QImage whole;            // exactly 600×450 (Format_RGB32) when the picture can be used, otherwise null
-    PictureProblem problem;  // why it cannot be used; None when it can
-};
 
 // A JPEG, PNG, WebP, JPEG XL, TIFF, GIF or BMP, known by its content, upright by its EXIF orientation or the
 // format's own, centre-cropped to 4:3 and scaled.
@@ -25,7 +19,7 @@ struct PreparedPicture {
 // picture helper; this reads in the calling process.
 PreparedPicture preparePicture(const QByteArray& path, const std::atomic<bool>* cancel = nullptr);
 // The same for an open file, whose size() is what it held when opened: a larger file than any picture allowed
-// is refused before a byte of it is read, and a file that grows while it is read is damaged.
+// is refused before a byte of it is read, and only the bytes it held when opened are read.
 PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel = nullptr);
 // The same for a file's bytes already in memory.
 PreparedPicture preparePictureData(const QByteArray& bytes, const std::atomic<bool>* cancel = nullptr);
