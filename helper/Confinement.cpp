@@ -34,8 +34,8 @@ constexpr rlim_t openFiles = 32;
 
 constexpr rlim_t gibibyte = rlim_t(1) << 30;
 // The address space counts every mapping, shared ones included, and also what is only reserved: the program and
-// its libraries (about 100 MiB), a stack for each thread and malloc's arenas. The largest photos read need about
-// 1.4 GiB; a 32-bit process can have less than 3 GiB at all.
+// its libraries (about 100 MiB), a stack for each thread and malloc's arenas. The largest photos need up to
+// 0.6 GiB of it, a 24-megapixel JPEG XL with transparency 1.1 GiB; a 32-bit process can have less than 3 GiB.
 constexpr rlim_t leastAddressSpace = rlim_t(3) << 29;
 constexpr rlim_t mostAddressSpace = sizeof(void*) == 4 ? rlim_t(5) << 29 : 4 * gibibyte;
 
@@ -43,7 +43,8 @@ constexpr rlim_t mostAddressSpace = sizeof(void*) == 4 ? rlim_t(5) << 29 : 4 * g
 // main thread.
 constexpr rlim_t threadsOfThePools = 8;
 // Room for the player's other programs to start threads while a picture is read; past it the helper could
-// start none of its own.
+// start none of its own. The kernel never holds root to this count: there only the pools' own settings and the
+// address space, which each thread's stack takes from, hold.
 constexpr rlim_t othersThreads = 256;
 
 // Never above what the player's session already allows, which only a privileged process could raise.
