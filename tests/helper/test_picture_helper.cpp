@@ -27,7 +27,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -175,14 +174,16 @@ private slots:
             // Only calls that are safe after a fork.
             const pid_t helper = fork();
             if (helper == 0) {
-                char parent[16];
-                std::snprintf(parent, sizeof parent, "%d", int(getppid()));
+                char parent[16] = {};
+                char* digit = parent + sizeof parent - 1;
+                for (pid_t left = getppid(); left > 0; left /= 10)
+                    *--digit = char('0' + left % 10);
                 const int file = open(path.constData(), O_RDONLY);
                 dup2(file, STDIN_FILENO);
                 const int none = open("/dev/null", O_WRONLY);
                 dup2(none, STDOUT_FILENO);
                 dup2(none, STDERR_FILENO);
-                char* arguments[] = {const_cast<char*>(program.constData()), parent, nullptr};
+                char* arguments[] = {const_cast<char*>(program.constData()), digit, nullptr};
                 execv(arguments[0], arguments);
                 _exit(127);
             }
