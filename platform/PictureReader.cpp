@@ -2,6 +2,7 @@
 // to a confined process, whose answer is trusted in nothing and whose failure is a message.
 #include "PictureReader.h"
 
+#include "ErrorMessages.h"
 #include "PictureAnswer.h"
 #include "PictureFile.h"
 #include "PictureKind.h"
@@ -276,7 +277,7 @@ void PictureReader::finish(const PreparedPicture& picture)
 {
     const QByteArray path = current_->path;
     giveUp();
-    emit finished(path, picture);
+    ErrorMessages::runHandler([&] { emit finished(path, picture); });
 }
 
 void PictureReader::giveUp()
