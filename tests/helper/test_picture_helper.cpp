@@ -81,6 +81,8 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<PreparedPicture>();
+        if (const QString reason = filterNeverWatchedHere(QStringLiteral(PILVORO_PICTURE_HELPERS)); !reason.isEmpty())
+            QSKIP(qPrintable(reason));
         photo = fixtures::jpegOf(fixtures::quadrants(800, 600));
     }
 
