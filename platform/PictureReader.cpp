@@ -260,14 +260,14 @@ void PictureReader::awaitEnd()
     Reading& reading = *current_;
     int status = 0;
     const pid_t ended = waitpid(reading.helper, &status, WNOHANG);
-    if (ended == 0) {
+    if (ended == 0 || (ended < 0 && errno == EINTR)) {
         QTimer::singleShot(endIntervalMs, reading.watchers, [this, serial = reading.serial] {
             if (current_ && current_->serial == serial)
                 awaitEnd();
         });
         return;
     }
-    // Reaped: its number may soon be another process's.
+    // Reaped, or no child of ours any more: its number may soon be another process's.
     reading.helper = 0;
     const bool signalled = ended > 0 && WIFSIGNALED(status);
     finish({{}, signalled ? PictureProblem{Reason::ReaderStopped, WTERMSIG(status)} : PictureProblem{Reason::Damaged}});
