@@ -87,6 +87,8 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<PreparedPicture>();
+        if (const QString reason = filterNeverWatchedHere(QStringLiteral(PILVORO_PICTURE_HELPERS)); !reason.isEmpty())
+            QSKIP(qPrintable(reason));
         photo = fixtures::jpegOf(fixtures::quadrants(800, 600));
     }
 
@@ -101,7 +103,10 @@ private slots:
         };
         QTest::newRow("a photo") << photo << "";
         QTest::newRow("a cut-off photo") << photo.left(photo.size() / 2) << "the picture is damaged";
-        QTest::newRow("a crash") << "crash   " + photo << "the picture reader stopped (SIGSEGV)";
+        // A sanitizer reports the fault and aborts.
+        QTest::newRow("a crash") << "crash   " + photo
+                                 << QStringLiteral("the picture reader stopped (%1)")
+                                        .arg(QLatin1String(builtWithAddressSanitizer ? "SIGABRT" : "SIGSEGV"));
         QTest::newRow("more memory than the limit") << "memory  " + photo << "the picture reader stopped (SIGABRT)";
         QTest::newRow("a forbidden system call") << "socket  " + photo << "the picture reader stopped (SIGSYS)";
         QTest::newRow("a system call the filter does not know") << "chdir   " + photo << stoppedAt(SYS_chdir);
