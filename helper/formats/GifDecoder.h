@@ -14,8 +14,6 @@ class GifDecoder : public PictureDecoder {
 public:
     explicit GifDecoder(PictureInput& input);
     ~GifDecoder() override;
-    GifDecoder(const GifDecoder&) = delete;
-    GifDecoder& operator=(const GifDecoder&) = delete;
 
     // Reads the screen's size and colours; false when they are not there.
     bool readHeader() override;

@@ -26,8 +26,6 @@ class HeifDecoder : public PictureDecoder {
 public:
     HeifDecoder(PictureInput& input, PictureKind kind);
     ~HeifDecoder() override;
-    HeifDecoder(const HeifDecoder&) = delete;
-    HeifDecoder& operator=(const HeifDecoder&) = delete;
 
     // Reads the boxes up to the primary image; false when they are not there (problem() says why, unless the input
     // stopped).

@@ -16,8 +16,6 @@ class JpegDecoder : public PictureDecoder {
 public:
     explicit JpegDecoder(PictureInput& input);
     ~JpegDecoder() override;
-    JpegDecoder(const JpegDecoder&) = delete;
-    JpegDecoder& operator=(const JpegDecoder&) = delete;
 
     // Reads up to the first scan, and the orientation of the first EXIF block.
     bool readHeader() override;

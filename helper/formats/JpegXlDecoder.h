@@ -17,8 +17,6 @@ class JpegXlDecoder : public PictureDecoder {
 public:
     explicit JpegXlDecoder(PictureInput& input);
     ~JpegXlDecoder() override;
-    JpegXlDecoder(const JpegXlDecoder&) = delete;
-    JpegXlDecoder& operator=(const JpegXlDecoder&) = delete;
 
     // Reads up to the picture's basic information; false when that is not there (problem() says why, unless
     // the input stopped).

@@ -19,7 +19,10 @@ namespace pilvoro {
 // large). The input's own reason to stop (input.problem()) comes first: the decoder need not look at it.
 class PictureDecoder {
 public:
+    PictureDecoder() = default;
     virtual ~PictureDecoder() = default;
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
 
     virtual bool readHeader() = 0;
     virtual QSize size() const = 0;

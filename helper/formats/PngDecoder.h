@@ -16,8 +16,6 @@ class PngDecoder : public PictureDecoder {
 public:
     explicit PngDecoder(PictureInput& input);
     ~PngDecoder() override;
-    PngDecoder(const PngDecoder&) = delete;
-    PngDecoder& operator=(const PngDecoder&) = delete;
 
     // Reads up to the pixel data; false when the file is not a whole PNG header. Any size PNG allows passes:
     // the caller judges it.

@@ -15,8 +15,6 @@ class TiffDecoder : public PictureDecoder {
 public:
     explicit TiffDecoder(PictureInput& input);
     ~TiffDecoder() override;
-    TiffDecoder(const TiffDecoder&) = delete;
-    TiffDecoder& operator=(const TiffDecoder&) = delete;
 
     // Reads the first page's tags; false when they cannot be read, when libtiff cannot make pixels of them or
     // when the file is a camera's raw photo (problem() says which, unless the input stopped).

@@ -18,8 +18,6 @@ class WebPDecoder : public PictureDecoder {
 public:
     explicit WebPDecoder(PictureInput& input);
     ~WebPDecoder() override;
-    WebPDecoder(const WebPDecoder&) = delete;
-    WebPDecoder& operator=(const WebPDecoder&) = delete;
 
     // Reads the whole file and finds its canvas, first frame and EXIF orientation; false when it is not a whole
     // WebP (problem() says why, unless the input stopped).

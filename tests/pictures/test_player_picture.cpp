@@ -36,6 +36,26 @@ QString describe(QColor colour)
     return QStringLiteral("(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
+// What one decoder makes of a file's bytes: whether its header was read, the size it gives and its pixels.
+struct Decoded {
+    bool header = false;
+    QSize size;
+    QImage pixels;
+};
+
+template <class Decoder>
+Decoded decoded(QByteArray file)
+{
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    PictureInput input(buffer, file.size(), nullptr);
+    Decoder decoder(input);
+    if (!decoder.readHeader())
+        return {};
+    const QSize size = decoder.size();
+    return {true, size, decoder.readPixels()};
+}
+
 bool near(QColor got, QColor expected, int tolerance)
 {
     return std::abs(got.red() - expected.red()) <= tolerance && std::abs(got.green() - expected.green()) <= tolerance &&
@@ -740,21 +760,17 @@ void TestPlayerPicture::pngPixels()
 {
     QFETCH(QByteArray, file);
     QFETCH(QImage, expected);
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    PictureInput input(buffer, file.size(), nullptr);
-    PngDecoder decoder(input);
-    QVERIFY(decoder.readHeader());
-    QCOMPARE(decoder.size(), expected.size());
-    const QImage pixels = decoder.readPixels();
-    QCOMPARE(pixels.format(), expected.format());
-    QCOMPARE(pixels, expected);
+    const Decoded png = decoded<PngDecoder>(file);
+    QVERIFY(png.header);
+    QCOMPARE(png.size, expected.size());
+    QCOMPARE(png.pixels.format(), expected.format());
+    QCOMPARE(png.pixels, expected);
 }
 
 void TestPlayerPicture::jpegScale_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QSize>("decoded");  // as stored
+    QTest::addColumn<QSize>("scaled");  // as stored
     // The smallest of libjpeg's scales, an eighth at most, whose upright crop still covers 600×450: never fewer
     // pixels, which would blur the picture by scaling it up, and never more than needed.
     const auto flat = [](int width, int height, int orientation = 1) {
@@ -777,13 +793,10 @@ void TestPlayerPicture::jpegScale_data()
 void TestPlayerPicture::jpegScale()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QSize, decoded);
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    PictureInput input(buffer, file.size(), nullptr);
-    JpegDecoder decoder(input);
-    QVERIFY(decoder.readHeader());
-    QCOMPARE(decoder.readPixels().size(), decoded);
+    QFETCH(QSize, scaled);
+    const Decoded jpeg = decoded<JpegDecoder>(file);
+    QVERIFY(jpeg.header);
+    QCOMPARE(jpeg.pixels.size(), scaled);
 }
 
 void TestPlayerPicture::cancelled_data()
