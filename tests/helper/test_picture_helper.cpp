@@ -103,10 +103,10 @@ private slots:
         };
         QTest::newRow("a photo") << photo << "";
         QTest::newRow("a cut-off photo") << photo.left(photo.size() / 2) << "the picture is damaged";
-        // A sanitizer reports the fault and aborts.
+        // A sanitizer reports the fault and ends the helper itself, with an exit status.
         QTest::newRow("a crash") << "crash   " + photo
-                                 << QStringLiteral("the picture reader stopped (%1)")
-                                        .arg(QLatin1String(builtWithAddressSanitizer ? "SIGABRT" : "SIGSEGV"));
+                                 << (builtWithAddressSanitizer ? "the picture is damaged"
+                                                               : "the picture reader stopped (SIGSEGV)");
         QTest::newRow("more memory than the limit") << "memory  " + photo << "the picture reader stopped (SIGABRT)";
         QTest::newRow("a forbidden system call") << "socket  " + photo << "the picture reader stopped (SIGSYS)";
         QTest::newRow("a system call the filter does not know") << "chdir   " + photo << stoppedAt(SYS_chdir);
