@@ -242,7 +242,7 @@ void PictureReader::answerArrived()
                 return finish({{}, {Reason::Damaged}});
         } else if (n == 0) {
             // The helper has closed its answer, most likely by ending; what it left is all there is.
-            if (const std::optional<PreparedPicture> picture = pictureOfWellFormedAnswer(reading.bytes))
+            if (const std::optional<PreparedPicture> picture = pictureOfAnswer(reading.bytes))
                 return finish(*picture);
             // Of neither shape: how the helper ended says more, once it has. The deadline still holds.
             reading.answerArrives->setEnabled(false);
