@@ -236,9 +236,12 @@ void PictureReader::answerArrived()
     char chunk[64 * 1024];
     for (;;) {
         const qsizetype whole = wholeAnswerSize(reading.bytes);
-        // Whole: the helper is ended, whether or not it closes its end.
-        if (whole > 0 && reading.bytes.size() >= whole)
-            return finish(pictureOfAnswer(reading.bytes));
+        // Whole: the helper is ended, whether or not it closes its end; bytes of neither shape, from a helper that
+        // may write on for ever, are a damaged picture.
+        if (whole > 0 && reading.bytes.size() >= whole) {
+            const std::optional<PreparedPicture> picture = pictureOfAnswer(reading.bytes);
+            return finish(picture ? *picture : PreparedPicture{{}, {Reason::Damaged}});
+        }
         // Nothing past the longest answer is ever read.
         const qsizetype wanted = (whole > 0 ? whole : largestAnswer()) - reading.bytes.size();
         const ssize_t n = ::read(reading.answer, chunk, std::size_t(std::min<qsizetype>(sizeof chunk, wanted)));
@@ -246,7 +249,7 @@ void PictureReader::answerArrived()
             reading.bytes.append(chunk, n);
         } else if (n == 0) {
             // The helper has closed its answer, most likely by ending; what it left is all there is.
-            if (const std::optional<PreparedPicture> picture = pictureOfWellFormedAnswer(reading.bytes))
+            if (const std::optional<PreparedPicture> picture = pictureOfAnswer(reading.bytes))
                 return finish(*picture);
             // Of neither shape: how the helper ended says more, once it has. The deadline still holds.
             reading.answerArrives->setEnabled(false);

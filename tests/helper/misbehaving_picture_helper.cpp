@@ -89,6 +89,11 @@ const Misbehaviour misbehaviours[] = {
     {"memory  ", [] { hoard(MAP_PRIVATE); }},
     {"shared  ", [] { hoard(MAP_SHARED); }},
     {"socket  ", [] { socket(AF_UNIX, SOCK_STREAM, 0); }},
+    {"garbage ",
+     [] {
+         [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, "no answer", 9);
+         _exit(EXIT_SUCCESS);
+     }},
     // A call no decoder makes, neither allowed nor forbidden.
     {"chdir   ", [] { syscall(SYS_chdir, "/"); }},
     // What would reach the player's file, or the game through a descriptor.

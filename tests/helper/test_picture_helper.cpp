@@ -128,6 +128,7 @@ private slots:
         QTest::newRow("a process of its own") << "fork    " + photo << "the picture reader stopped (SIGSYS)";
         QTest::newRow("a signal to the game") << "signal  " + photo << stoppedAt(SYS_tgkill);
         QTest::newRow("an endless answer") << "endless " + photo << "the picture is damaged";
+        QTest::newRow("an answer of neither shape, then an exit") << "garbage " + photo << "the picture is damaged";
         // What the filter and the limits let through still works.
         QTest::newRow("held, then released") << "hold    " + photo << "";
         QTest::newRow("stopped and continued in a sleep") << "stopped " + photo << "";
@@ -359,7 +360,7 @@ private slots:
     void answersAreTrustedInNothing_data()
     {
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("problem");  // empty: the picture; "no answer": the game goes by the helper's end
         QImage green(600, 450, QImage::Format_RGB32);
         green.fill(Qt::green);
         const QByteArray good = answerOf({green, {}});
@@ -380,33 +381,36 @@ private slots:
         QTest::newRow("stopped at a call") << refusal(Reason::StoppedAtCall, 140)
                                            << "pictures cannot be read safely here (the picture reader was stopped "
                                               "at system call 140)";
-        QTest::newRow("a call out of range") << refusal(Reason::StoppedAtCall, -1) << "the picture is damaged";
+        QTest::newRow("the decoder's own word") << refusal(Reason::Damaged) << "the picture is damaged";
+        QTest::newRow("a call out of range") << refusal(Reason::StoppedAtCall, -1) << "no answer";
         QTest::newRow("a signal only the game sees") << refusal(Reason::ReaderStopped, SIGSEGV)
-                                                     << "the picture is damaged";
-        QTest::newRow("nothing") << QByteArray() << "the picture is damaged";
-        QTest::newRow("a picture cut short") << good.chopped(1) << "the picture is damaged";
-        QTest::newRow("a picture too long") << good + 'x' << "the picture is damaged";
-        QTest::newRow("a reason and more") << refusal(Reason::Damaged) + good.mid(24) << "the picture is damaged";
-        QTest::newRow("another mark") << "X" + good.mid(1) << "the picture is damaged";
-        QTest::newRow("an unknown reason") << refusal(Reason(99)) << "the picture is damaged";
-        QTest::newRow("a reason only the game gives") << refusal(Reason::TookTooLong) << "the picture is damaged";
-        QTest::newRow("a size out of range") << refusal(Reason::TooSmall, -1, 5) << "the picture is damaged";
+                                                     << "no answer";
+        QTest::newRow("nothing") << QByteArray() << "no answer";
+        QTest::newRow("a picture cut short") << good.chopped(1) << "no answer";
+        QTest::newRow("a picture too long") << good + 'x' << "no answer";
+        QTest::newRow("a reason and more") << refusal(Reason::Damaged) + good.mid(24) << "no answer";
+        QTest::newRow("another mark") << "X" + good.mid(1) << "no answer";
+        QTest::newRow("an unknown reason") << refusal(Reason(99)) << "no answer";
+        QTest::newRow("a reason only the game gives") << refusal(Reason::TookTooLong) << "no answer";
+        QTest::newRow("a size out of range") << refusal(Reason::TooSmall, -1, 5) << "no answer";
         QTest::newRow("a confinement step out of range")
-            << refusal(Reason::NotConfined, PictureProblem::Filter + 1, EINVAL) << "the picture is damaged";
-        QTest::newRow("left out, not a picture's format")
-            << refusal(Reason::LeftOut, qint64(PictureKind::CameraRaw)) << "the picture is damaged";
-        QTest::newRow("figures where none belong") << refusal(Reason::NotAPicture, 1) << "the picture is damaged";
+            << refusal(Reason::NotConfined, PictureProblem::Filter + 1, EINVAL) << "no answer";
+        QTest::newRow("left out, not a picture's format") << refusal(Reason::LeftOut, qint64(PictureKind::CameraRaw))
+                                                           << "no answer";
+        QTest::newRow("figures where none belong") << refusal(Reason::NotAPicture, 1) << "no answer";
     }
     void answersAreTrustedInNothing()
     {
         QFETCH(QByteArray, answer);
         QFETCH(QString, problem);
-        const PreparedPicture picture = pictureOfAnswer(answer);
-        QCOMPARE(picture.problem.text(), problem);
-        QCOMPARE(picture.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
+        const std::optional<PreparedPicture> picture = pictureOfAnswer(answer);
+        QCOMPARE(picture ? picture->problem.text() : QStringLiteral("no answer"), problem);
+        if (!picture)
+            return;
+        QCOMPARE(picture->whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
         // Opaque whatever the answer held: the word as stored, which pixel() would make opaque itself.
         if (problem.isEmpty())
-            QCOMPARE(reinterpret_cast<const QRgb*>(picture.whole.constScanLine(449))[599], qRgb(0, 255, 0));
+            QCOMPARE(reinterpret_cast<const QRgb*>(picture->whole.constScanLine(449))[599], qRgb(0, 255, 0));
     }
 };
 
