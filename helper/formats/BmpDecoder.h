@@ -23,7 +23,6 @@ public:
     // Every pixel at 8 bits a channel, premultiplied where the file has transparency; null when the file ends
     // early or the input stopped.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
 private:
     // Where one channel lies in a pixel of 16 or 32 bits.
@@ -38,7 +37,6 @@ private:
     bool readExactly(char* data, qint64 size);
     void readRow(const uchar* row, QRgb* pixels, bool& anyAlpha) const;
 
-    PictureInput& input_;
     qint64 position_ = 0;
     qint64 pixelsAt_ = 0;
     QSize size_;
@@ -46,7 +44,6 @@ private:
     int bitsPerPixel_ = 0;
     std::vector<QRgb> palette_;
     std::array<Channel, 4> channels_;  // red, green, blue, alpha
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

@@ -26,7 +26,7 @@ int readInput(GifFileType* gif, GifByteType* data, int size)
 
 }  // namespace
 
-GifDecoder::GifDecoder(PictureInput& input) : input_(input) {}
+GifDecoder::GifDecoder(PictureInput& input) : PictureDecoder(input) {}
 
 GifDecoder::~GifDecoder()
 {

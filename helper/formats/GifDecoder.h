@@ -22,15 +22,12 @@ public:
     // The first frame on its screen, premultiplied: where the frame is transparent or does not reach, clear.
     // Null when giflib gave up or the input stopped.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
 private:
     bool readFrame(QImage& screen, int transparent);
 
-    PictureInput& input_;
     GifFileType* gif_ = nullptr;
     QSize size_;
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

@@ -36,20 +36,17 @@ public:
     // An opaque HEVC photo no smaller than the whole picture comes as the whole picture itself, averaged from its
     // planes; anything else as the primary image in 32-bit pixels. Null when libheif gave up.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
 private:
     // Into decoded_, in the colours and chroma given; false when libheif gave up.
     bool decode(heif_colorspace colourspace, heif_chroma chroma);
 
-    PictureInput& input_;
     PictureKind kind_;
     heif_chroma chroma_ = heif_chroma_undefined;
     std::unique_ptr<heif_context, HeifRelease> context_;
     std::unique_ptr<const heif_image_handle, HeifRelease> handle_;
     std::unique_ptr<const heif_image, HeifRelease> decoded_;
     QSize size_;
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

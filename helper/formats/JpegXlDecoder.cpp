@@ -35,7 +35,7 @@ bool fitsInMemory(const JxlBasicInfo& info)
 
 }  // namespace
 
-JpegXlDecoder::JpegXlDecoder(PictureInput& input) : input_(input)
+JpegXlDecoder::JpegXlDecoder(PictureInput& input) : PictureDecoder(input)
 {
     decoder_ = JxlDecoderCreate(nullptr);
     runner_ = JxlThreadParallelRunnerCreate(nullptr, 2);

@@ -24,7 +24,6 @@ public:
     int orientation() const override { return orientation_; }
     // The first page at 8 bits a channel, premultiplied; null when libtiff gave up.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
     // libtiff's error handler notes a lack of memory here.
     void noteError(const char* message);
@@ -32,13 +31,11 @@ public:
 private:
     bool isCameraRaw();
 
-    PictureInput& input_;
     TIFFOpenOptions* options_ = nullptr;
     TIFF* tiff_ = nullptr;
     QSize size_;
     int orientation_ = 1;
     bool lackedMemory_ = false;
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

@@ -29,7 +29,7 @@ void WebPDecoder::DemuxRelease::operator()(WebPDemuxer* demuxer) const
     WebPDemuxDelete(demuxer);
 }
 
-WebPDecoder::WebPDecoder(PictureInput& input) : input_(input) {}
+WebPDecoder::WebPDecoder(PictureInput& input) : PictureDecoder(input) {}
 
 WebPDecoder::~WebPDecoder() = default;
 

@@ -29,12 +29,10 @@ public:
     // centre crop needs, scaled down by libwebp to the whole picture's size where it is larger. Null when libwebp
     // gave up.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
 private:
     QImage decodeFrame(const WebPData& fragment, QRect crop, QSize scaled);
 
-    PictureInput& input_;
     QByteArray file_;
     struct DemuxRelease {
         void operator()(WebPDemuxer* demuxer) const;
@@ -42,7 +40,6 @@ private:
     std::unique_ptr<WebPDemuxer, DemuxRelease> demuxer_;
     QSize size_;
     int orientation_ = 1;
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro
