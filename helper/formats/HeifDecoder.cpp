@@ -115,12 +115,15 @@ std::optional<std::pair<qint64, qint64>> findBox(PictureInput& input, qint64 fro
 quint32 declaredItems(PictureInput& input)
 {
     quint32 items = 0;
-    uchar count[6];
-    // Both are full boxes: a version and flags come first.
+    // Both are full boxes: a version and flags come first, then a count of 2 bytes in version 0, of 4 after.
+    uchar count[8];
     if (const auto meta = findBox(input, 0, input.size(), "meta"))
         if (const auto list = findBox(input, meta->first + 4, meta->second, "iinf");
-            list && readWhole(input, list->first, count, sizeof count))
-            items = count[0] == 0 ? bigEndian(count + 4, 2) : bigEndian(count + 4, 4);
+            list && readWhole(input, list->first, count, 1)) {
+            const int countSize = count[0] == 0 ? 2 : 4;
+            if (readWhole(input, list->first, count, 4 + countSize))
+                items = bigEndian(count + 4, countSize);
+        }
     input.seek(0);
     return items;
 }

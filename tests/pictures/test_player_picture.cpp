@@ -502,6 +502,14 @@ void TestPlayerPicture::problem_data()
     // A phone's photo in tiles holds a few hundred items; libheif would take seconds over this many.
     QTest::newRow("HEIC with a thousand items") << withExtraHeifItems(heic, 999) << "";
     QTest::newRow("HEIC with 19,000 items") << withExtraHeifItems(heic, 18'999) << "the picture is damaged";
+    // An item list of version 1 counts in 4 bytes; here it ends 2 bytes into its count.
+    const auto isoBox = [](const QByteArray& type, const QByteArray& body) {
+        return bigEndian16(0) + bigEndian16(int(8 + body.size())) + type + body;
+    };
+    QTest::newRow("HEIC whose item list ends inside its count")
+        << mediaBox("heic", {"mif1", "heic"})
+               + isoBox("meta", QByteArray(4, '\0') + isoBox("iinf", QByteArray("\1\0\0\0\0\1", 6)))
+        << "the picture is damaged";
     QTest::newRow("HEIC of 40×30") << heifOf(quadrants(40, 30), heif_compression_HEVC) << "too small (40\u00D730)";
 
     // Known by their marks, never by their names; some are pictures the game does not play.
