@@ -4,6 +4,7 @@
 #include "PictureFixtures.h"
 #include "PictureInput.h"
 #include "PlayerPicture.h"
+#include "BmpDecoder.h"
 #include "PngDecoder.h"
 
 #include <QBuffer>
@@ -52,6 +53,21 @@ double meanDifference(const QImage& a, const QImage& b)
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
+}
+
+// A picture another program wrote, from the tests' files.
+QByteArray fileBytes(const QString& name)
+{
+    QFile file(QStringLiteral(PICTURE_FILES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot open %s", qPrintable(file.fileName()));
+    return file.readAll();
+}
+
+// The picture that such a file shows, as a PNG beside it.
+QImage filePicture(const QString& name)
+{
+    return QImage(QStringLiteral(PICTURE_FILES "/") + name);
 }
 
 // The PNG with one more chunk right after its header chunk; its checksum made wrong when asked.
@@ -104,6 +120,20 @@ private:
     QTemporaryFile file_;
     int saved_;
 };
+
+// What a decoder reads from the bytes given as a player's file: the size of its header, and its pixels (null when
+// either fails).
+template <class Decoder>
+std::pair<QSize, QImage> decoded(QByteArray file)
+{
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    PictureInput input(buffer, file.size(), nullptr);
+    Decoder decoder(input);
+    if (!decoder.readHeader())
+        return {};
+    return {decoder.size(), decoder.readPixels()};
+}
 
 // A file of the size given that fails every read, and counts them.
 class UnreadableFile : public QIODevice {
@@ -163,6 +193,8 @@ private slots:
     void pngPixels();
     void cancelled_data();
     void cancelled();
+    void bmpRuns_data();
+    void bmpRuns();
 };
 
 void TestPlayerPicture::corners_data()
@@ -313,6 +345,17 @@ void TestPlayerPicture::corners_data()
     QTest::newRow("BMP, 16 bits in bit fields") << bmpOf(pixels, 16) << red << green << blue << yellow;
     QTest::newRow("BMP, 8 bits") << bmpOf(pixels, 8) << red << green << blue << yellow;
     QTest::newRow("BMP, 4 bits, top-down") << bmpOf(pixels, 4, true) << red << green << blue << yellow;
+    QTest::newRow("BMP, 2 bits") << bmpOf(pixels, 2) << red << green << blue << yellow;
+    // Its palette said to be whole (256 colours) where it holds 4, the pixels right after them.
+    QByteArray shortPalette = bmpOf(pixels, 8);
+    shortPalette.replace(46, 4, littleEndian(0));
+    QTest::newRow("BMP, pixels starting inside the palette") << shortPalette << red << green << blue << yellow;
+    // OS/2 2.x's shortest header: Windows 3.x's first 16 bytes.
+    QByteArray os2 = bmpOf(pixels, 8);
+    os2.remove(14 + 16, 24);
+    os2.replace(14, 4, littleEndian(16));
+    os2.replace(10, 4, littleEndian(14 + 16 + 4 * 4));
+    QTest::newRow("BMP, OS/2 2.x header of 16 bytes") << os2 << red << green << blue << yellow;
     const QColor black(Qt::black);
     QTest::newRow("BMP, 1 bit") << bmpOf(quadrants(800, 600, black, white, white, black), 1) << black << white << white
                                 << black;
@@ -374,6 +417,12 @@ void TestPlayerPicture::crop_data()
     QTest::newRow("HEIC, tall") << heifOf(tall, heif_compression_HEVC) << tall << QRect(0, 600, 600, 450) << 3.0;
     const QImage odd = textured(1601, 1001);
     QTest::newRow("HEIC, odd sides") << heifOf(odd, heif_compression_HEVC) << odd << QRect(134, 1, 1332, 999) << 3.0;
+
+    // Written by ImageMagick; each beside the picture it shows.
+    const QImage quarters = filePicture("quarters.png");
+    const QRect all(0, 0, 160, 120);
+    QTest::newRow("BMP, RLE8") << fileBytes("quarters-rle8.bmp") << quarters << all << 0.5;
+    QTest::newRow("BMP, OS/2 1.x") << fileBytes("quarters-os2.bmp") << quarters << all << 0.5;
 }
 
 void TestPlayerPicture::crop()
@@ -505,9 +554,17 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("GIF cut off") << gif.left(gif.size() * 2 / 3) << "the picture is damaged";
     QTest::newRow("BMP cut off") << bmp.left(bmp.size() * 2 / 3) << "the picture is damaged";
     QTest::newRow("BMP cut off in its header") << bmp.left(30) << "the picture is damaged";
-    QByteArray rle = bmpOf(pixels, 8);
-    rle[30] = 1;  // compression: RLE8
-    QTest::newRow("BMP, RLE") << rle << "an unsupported kind of BMP picture";
+    QByteArray jpegInside = bmpOf(pixels, 24);
+    jpegInside[30] = 4;  // compression: a JPEG inside
+    QTest::newRow("BMP holding a JPEG") << jpegInside << "an unsupported kind of BMP picture";
+    QByteArray rle4In8 = bmpOf(pixels, 8);
+    rle4In8[30] = 2;  // compression: RLE4
+    QTest::newRow("BMP, RLE4 of 8 bits") << rle4In8 << "an unsupported kind of BMP picture";
+    const QByteArray rle8 = fileBytes("quarters-rle8.bmp");
+    QTest::newRow("BMP, RLE8 cut off") << rle8.left(rle8.size() * 2 / 3) << "the picture is damaged";
+    QByteArray intoHeader = bmp;
+    intoHeader.replace(10, 4, littleEndian(40));
+    QTest::newRow("BMP, pixels starting inside the header") << intoHeader << "the picture is damaged";
     QByteArray wideBmp = bmp;
     wideBmp.replace(18, 4, littleEndian(30001));
     QTest::newRow("BMP over 30000 wide") << wideBmp << "too large (30001\u00D7600)";
@@ -725,13 +782,8 @@ void TestPlayerPicture::pngPixels()
 {
     QFETCH(QByteArray, file);
     QFETCH(QImage, expected);
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    PictureInput input(buffer, file.size(), nullptr);
-    PngDecoder decoder(input);
-    QVERIFY(decoder.readHeader());
-    QCOMPARE(decoder.size(), expected.size());
-    const QImage pixels = decoder.readPixels();
+    const auto [size, pixels] = decoded<PngDecoder>(file);
+    QCOMPARE(size, expected.size());
     QCOMPARE(pixels.format(), expected.format());
     QCOMPARE(pixels, expected);
 }
@@ -771,6 +823,57 @@ void TestPlayerPicture::cancelled()
     reading.join();
     QCOMPARE(prepared.problem.text(), QStringLiteral("cancelled"));
     QVERIFY(prepared.whole.isNull());
+}
+
+void TestPlayerPicture::bmpRuns_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // The rows from the top, a letter a pixel: K, R, G, B for the palette's colours, W where no run drew; empty
+    // when the file is damaged.
+    QTest::addColumn<QStringList>("rows");
+
+    const auto rle8 = [](const QByteArray& runs) { return bmpOfRuns(8, 6, 3, runs); };
+    const auto rle4 = [](const QByteArray& runs) { return bmpOfRuns(4, 6, 3, runs); };
+    QTest::newRow("RLE8, runs and ends of rows")
+        << rle8(QByteArray("\2\1\4\2\0\0" "\6\3\0\0" "\3\0\3\1\0\1", 16))
+        << QStringList{"KKKRRR", "BBBBBB", "RRGGGG"};
+    QTest::newRow("RLE8, a run clipped at the end of its row")
+        << rle8(QByteArray("\x09\1\0\0" "\1\2\0\1", 8)) << QStringList{"WWWWWW", "GWWWWW", "RRRRRR"};
+    QTest::newRow("RLE8, a delta leaves white behind")
+        << rle8(QByteArray("\1\1\0\2\2\1" "\2\3\0\0" "\6\2\0\1", 16))
+        << QStringList{"GGGGGG", "WWWBBW", "RWWWWW"};
+    QTest::newRow("RLE8, indexes as they are, padded")
+        << rle8(QByteArray("\0\3\1\2\3\0" "\3\0\0\0" "\0\4\3\3\2\2" "\0\1", 18))
+        << QStringList{"WWWWWW", "BBGGWW", "RGBKKK"};
+    QTest::newRow("RLE8, ending without the end mark") << rle8(QByteArray("\6\1\0\0\6\2\0\0\6\3\0\0", 12))
+                                                       << QStringList{"BBBBBB", "GGGGGG", "RRRRRR"};
+    QTest::newRow("RLE8, a delta past the end") << rle8(QByteArray("\2\1\0\2\0\x09", 6))
+                                                << QStringList{"WWWWWW", "WWWWWW", "RRWWWW"};
+    QTest::newRow("RLE4, runs of two indexes in turn")
+        << rle4(QByteArray("\5\x12\0\0" "\6\x30\0\0" "\7\x33\0\1", 12))
+        << QStringList{"BBBBBB", "BKBKBK", "RGRGRW"};
+    QTest::newRow("RLE4, indexes as they are, padded")
+        << rle4(QByteArray("\0\3\x12\x30\0\0" "\0\5\x31\x20\x10\0\0\1", 14))
+        << QStringList{"WWWWWW", "BRGKRW", "RGBWWW"};
+    QTest::newRow("RLE8, cut off") << rle8(QByteArray("\6\1\0\0\6", 5)) << QStringList();
+    QTest::newRow("RLE8, cut off in indexes") << rle8(QByteArray("\0\5\1\1", 4)) << QStringList();
+}
+
+void TestPlayerPicture::bmpRuns()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, rows);
+
+    const QImage pixels = decoded<BmpDecoder>(file).second;
+    QStringList got;
+    for (int y = 0; y < pixels.height(); ++y) {
+        QString row;
+        for (int x = 0; x < pixels.width(); ++x)
+            row += QString("KRGBW").at(QList<QRgb>{0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}.indexOf(
+                pixels.pixel(x, y)));
+        got += row;
+    }
+    QCOMPARE(got, rows);
 }
 
 QTEST_GUILESS_MAIN(TestPlayerPicture)
