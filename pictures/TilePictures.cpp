@@ -1,5 +1,5 @@
 // Which picture shows a tile.
-#include "TileSource.h"
+#include "TilePictures.h"
 
 #include <stdexcept>
 #include <string>

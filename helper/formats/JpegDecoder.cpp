@@ -1,31 +1,17 @@
-// Reads a player's picture file, in the format its first bytes say, and makes the upright, centre-cropped
-// 600×450 whole picture of it.
-#include "PlayerPicture.h"
+// One JPEG read with libjpeg from a player's picture file, decoded at the smallest scale that still covers the
+// whole picture.
+#include "JpegDecoder.h"
 
-#include "BmpDecoder.h"
 #include "ExifOrientation.h"
-#include "GifDecoder.h"
-#include "HeifDecoder.h"
 #include "JpegDecompressor.h"
-#include "JpegXlDecoder.h"
-#include "PictureFile.h"
-#include "PictureInput.h"
 #include "PictureKind.h"
 #include "PictureSteps.h"
 #include "PrepareWith.h"
-#include "PngDecoder.h"
-#include "TiffDecoder.h"
-#include "WebPDecoder.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QPainter>
 #include <QSysInfo>
-#include <QTransform>
 
 #include <jerror.h>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -37,54 +23,13 @@ namespace pilvoro {
 namespace {
 
 // Checked on the header, before anything is decoded. A progressive JPEG needs libjpeg's whole coefficient
-// buffer and a PNG is decoded at full size, so they get the lower pixel limit.
+// buffer, so it gets the lower pixel limit.
 constexpr qint64 maxProgressivePixels = 40'000'000;
-constexpr qint64 maxPngPixels = 40'000'000;
 // What libjpeg may hold for one picture; catches what the header limits let through, e.g. a sequential
 // file split into several scans, which needs the whole coefficient buffer too.
 constexpr long maxJpegMemory = 256L << 20;
-// The upright 4:3 crop must be at least 60×45, i.e. 4·15 × 3·15.
-constexpr qint64 minCropUnit = 15;
 
 using Reason = PictureProblem::Reason;
-constexpr PictureProblem cancelled{Reason::Cancelled};
-constexpr PictureProblem cannotRead{Reason::CannotRead};
-constexpr PictureProblem notAPicture{Reason::NotAPicture};
-constexpr PictureProblem damaged{Reason::Damaged};
-
-bool isCancelled(const std::atomic<bool>* cancel)
-{
-    return cancel && cancel->load(std::memory_order_relaxed);
-}
-
-QImage turnUpright(const QImage& stored, int orientation)
-{
-    const QTransform quarterTurn = QTransform().rotate(90);
-    switch (orientation) {
-    case 2: return stored.mirrored(true, false);
-    case 3: return stored.mirrored(true, true);
-    case 4: return stored.mirrored(false, true);
-    case 5: return stored.transformed(quarterTurn).mirrored(true, false);
-    case 6: return stored.transformed(quarterTurn);
-    case 7: return stored.transformed(quarterTurn).mirrored(false, true);
-    case 8: return stored.transformed(QTransform().rotate(270));
-    default: return stored;
-    }
-}
-
-// Transparent parts show white, as on the board.
-QImage overWhite(const QImage& image)
-{
-    if (!image.hasAlphaChannel())
-        return image.convertToFormat(QImage::Format_RGB32);
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
-}
-
-// --- JPEG, through libjpeg with scaled decoding ---
 
 // The data is missing or wrong: the picture would show grey or smeared blocks. The other warnings leave
 // the picture whole: bytes before a marker (many cameras write them), an unknown JFIF or Adobe version,
@@ -264,6 +209,8 @@ void cmykToRgb(QImage& image, bool inverted)
     }
 }
 
+}  // namespace
+
 PreparedPicture prepareJpeg(PictureInput& input)
 {
     auto reading = std::make_unique<JpegReading>(input);
@@ -287,7 +234,7 @@ PreparedPicture prepareJpeg(PictureInput& input)
         case JERR_NOT_COMPILED:
             return PictureProblem{Reason::Unsupported, qint64(PictureKind::Jpeg)};
         default:
-            return damaged;
+            return PictureProblem{Reason::Damaged};
         }
     };
 
@@ -316,135 +263,6 @@ PreparedPicture prepareJpeg(PictureInput& input)
     if (cmyk)
         cmykToRgb(decoded, cinfo.saw_Adobe_marker);
     return {wholePictureOf(decoded, r.orientation), {}};
-}
-
-// --- PNG, through libpng: 8 bits a channel whatever the file stores ---
-
-PreparedPicture preparePng(PictureInput& input)
-{
-    PngDecoder decoder(input);
-    const auto problem = [&] {
-        const PictureProblem stopped = problemOf(input.stop());
-        return stopped.isNone() ? damaged : stopped;
-    };
-    if (!decoder.readHeader())
-        return refused(problem());
-    const qint64 width = decoder.size().width(), height = decoder.size().height();
-    const int orientation = decoder.orientation();
-    if (const PictureProblem size = judgeSize(width, height, orientation, maxPngPixels); !size.isNone())
-        return refused(size);
-    QImage pixels = decoder.readPixels();
-    if (decoder.lackedMemory())
-        return refused(tooLarge(QSize(int(width), int(height)), orientation));
-    if (pixels.isNull())
-        return refused(problem());
-    // Scaling a large PNG takes a while too.
-    if (input.cancelled())
-        return refused(cancelled);
-    // Premultiplied in place, as smooth scaling wants it, rather than copied.
-    if (pixels.format() == QImage::Format_ARGB32)
-        pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return {wholePictureOf(pixels, orientation), {}};
-}
-
-}  // namespace
-
-QRect centreCrop(QSize stored, int orientation)
-{
-    const QSize upright = liesOnItsSide(orientation) ? stored.transposed() : stored;
-    const int unit = std::min(upright.width() / 4, upright.height() / 3);
-    QSize crop(4 * unit, 3 * unit);
-    if (liesOnItsSide(orientation))
-        crop.transpose();
-    return {QPoint((stored.width() - crop.width()) / 2, (stored.height() - crop.height()) / 2), crop};
-}
-
-PictureProblem tooLarge(QSize stored, int orientation)
-{
-    const QSize upright = liesOnItsSide(orientation) ? stored.transposed() : stored;
-    return {Reason::TooLarge, upright.width(), upright.height()};
-}
-
-PictureProblem judgeSize(qint64 width, qint64 height, int orientation, qint64 maxPixels)
-{
-    if (liesOnItsSide(orientation))
-        std::swap(width, height);
-    if (width > maxPictureSide || height > maxPictureSide || width * height > maxPixels)
-        return {Reason::TooLarge, width, height};
-    if (std::min(width / 4, height / 3) < minCropUnit)
-        return {Reason::TooSmall, width, height};
-    return {};
-}
-
-// The largest 4:3 rectangle in the middle of the upright picture, scaled to the whole picture. The crop is
-// centred, so it is found on the picture as stored and only the 600×450 result is turned and flattened.
-// The picture has whole bytes a pixel.
-QImage wholePictureOf(const QImage& stored, int orientation)
-{
-    const QRect crop = centreCrop(stored.size(), orientation);
-    QSize whole(wholeWidth, wholeHeight);
-    if (liesOnItsSide(orientation))
-        whole.transpose();
-    // A view into the decoded picture, not a copy of it.
-    QImage middle(stored.constScanLine(crop.y()) + crop.x() * (stored.depth() / 8), crop.width(), crop.height(),
-                  stored.bytesPerLine(), stored.format());
-    if (stored.format() == QImage::Format_Indexed8)
-        middle.setColorTable(stored.colorTable());  // copies the crop: the view is read-only
-    const QImage scaled = crop.size() == whole ? middle.copy()
-                                        : middle.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return overWhite(turnUpright(scaled, orientation));
-}
-
-PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel)
-{
-    if (isCancelled(cancel))
-        return refused(cancelled);
-    // Judged by its size before a byte is read: reading a huge or sparse file would take hours.
-    const qint64 size = file.size();
-    if (size > maxPictureFileSize)
-        return refused({Reason::FileTooLarge, size});
-    QByteArray start(pictureKindBytes, Qt::Uninitialized);
-    const qint64 n = file.peek(start.data(), start.size());
-    if (n < 0)
-        return refused(cannotRead);
-    start.truncate(n);
-    PictureInput input(file, size, cancel);
-    switch (const PictureKind kind = pictureKind(start)) {
-    case PictureKind::Jpeg: return prepareJpeg(input);
-    case PictureKind::Png: return preparePng(input);
-    case PictureKind::Heif:
-    case PictureKind::Avif: return prepareHeif(input, kind);
-    case PictureKind::WebP: return prepareWith<WebPDecoder>(input);
-    case PictureKind::JpegXl: return prepareJpegXl(input);
-    case PictureKind::Tiff: return prepareWith<TiffDecoder>(input);
-    case PictureKind::Gif: return prepareWith<GifDecoder>(input);
-    case PictureKind::Bmp: return prepareWith<BmpDecoder>(input);
-    case PictureKind::SvgDrawing:
-    case PictureKind::PhotoshopDocument:
-    case PictureKind::CameraRaw:
-        return refused({Reason::CannotPlay, qint64(kind)});
-    default:
-        return refused(notAPicture);
-    }
-}
-
-PreparedPicture preparePictureData(const QByteArray& bytes, const std::atomic<bool>* cancel)
-{
-    QByteArray shared = bytes;
-    QBuffer buffer(&shared);
-    buffer.open(QIODevice::ReadOnly);
-    return preparePictureFile(buffer, cancel);
-}
-
-PreparedPicture preparePicture(const QByteArray& path, const std::atomic<bool>* cancel)
-{
-    const PictureFile opened(path);
-    if (!opened.problem().isNone())
-        return refused(opened.problem());
-    QFile file;
-    if (!file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return refused(cannotRead);
-    return preparePictureFile(file, cancel);
 }
 
 }  // namespace pilvoro

@@ -1,0 +1,124 @@
+// Reads a player's picture file, in the format its first bytes say, and makes the upright, centre-cropped
+// 600×450 whole picture of it.
+#include "PlayerPicture.h"
+
+#include "BmpDecoder.h"
+#include "GifDecoder.h"
+#include "HeifDecoder.h"
+#include "JpegDecoder.h"
+#include "JpegXlDecoder.h"
+#include "PictureFile.h"
+#include "PictureInput.h"
+#include "PictureKind.h"
+#include "PictureSteps.h"
+#include "PrepareWith.h"
+#include "PngDecoder.h"
+#include "TiffDecoder.h"
+#include "WebPDecoder.h"
+
+#include <QBuffer>
+#include <QFile>
+
+namespace pilvoro {
+
+namespace {
+
+// Checked on the header, before anything is decoded. A PNG is decoded at full size, so it gets the lower pixel
+// limit.
+constexpr qint64 maxPngPixels = 40'000'000;
+
+using Reason = PictureProblem::Reason;
+constexpr PictureProblem cancelled{Reason::Cancelled};
+constexpr PictureProblem cannotRead{Reason::CannotRead};
+constexpr PictureProblem notAPicture{Reason::NotAPicture};
+constexpr PictureProblem damaged{Reason::Damaged};
+
+bool isCancelled(const std::atomic<bool>* cancel)
+{
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+// --- PNG, through libpng: 8 bits a channel whatever the file stores ---
+
+PreparedPicture preparePng(PictureInput& input)
+{
+    PngDecoder decoder(input);
+    const auto problem = [&] {
+        const PictureProblem stopped = problemOf(input.stop());
+        return stopped.isNone() ? damaged : stopped;
+    };
+    if (!decoder.readHeader())
+        return refused(problem());
+    const qint64 width = decoder.size().width(), height = decoder.size().height();
+    const int orientation = decoder.orientation();
+    if (const PictureProblem size = judgeSize(width, height, orientation, maxPngPixels); !size.isNone())
+        return refused(size);
+    QImage pixels = decoder.readPixels();
+    if (decoder.lackedMemory())
+        return refused(tooLarge(QSize(int(width), int(height)), orientation));
+    if (pixels.isNull())
+        return refused(problem());
+    // Scaling a large PNG takes a while too.
+    if (input.cancelled())
+        return refused(cancelled);
+    // Premultiplied in place, as smooth scaling wants it, rather than copied.
+    if (pixels.format() == QImage::Format_ARGB32)
+        pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return {wholePictureOf(pixels, orientation), {}};
+}
+
+}  // namespace
+
+PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel)
+{
+    if (isCancelled(cancel))
+        return refused(cancelled);
+    // Judged by its size before a byte is read: reading a huge or sparse file would take hours.
+    const qint64 size = file.size();
+    if (size > maxPictureFileSize)
+        return refused({Reason::FileTooLarge, size});
+    QByteArray start(pictureKindBytes, Qt::Uninitialized);
+    const qint64 n = file.peek(start.data(), start.size());
+    if (n < 0)
+        return refused(cannotRead);
+    start.truncate(n);
+    PictureInput input(file, size, cancel);
+    switch (const PictureKind kind = pictureKind(start)) {
+    case PictureKind::Jpeg: return prepareJpeg(input);
+    case PictureKind::Png: return preparePng(input);
+    case PictureKind::Heif:
+    case PictureKind::Avif: return prepareHeif(input, kind);
+    case PictureKind::WebP: return prepareWith<WebPDecoder>(input);
+    case PictureKind::JpegXl: return prepareJpegXl(input);
+    case PictureKind::Tiff: return prepareWith<TiffDecoder>(input);
+    case PictureKind::Gif: return prepareWith<GifDecoder>(input);
+    case PictureKind::Bmp: return prepareWith<BmpDecoder>(input);
+    case PictureKind::SvgDrawing:
+    case PictureKind::PhotoshopDocument:
+    case PictureKind::CameraRaw:
+        return refused({Reason::CannotPlay, qint64(kind)});
+    default:
+        return refused(notAPicture);
+    }
+}
+
+PreparedPicture preparePictureData(const QByteArray& bytes, const std::atomic<bool>* cancel)
+{
+    QByteArray shared = bytes;
+    QBuffer buffer(&shared);
+    buffer.open(QIODevice::ReadOnly);
+    return preparePictureFile(buffer, cancel);
+}
+
+PreparedPicture preparePicture(const QByteArray& path, const std::atomic<bool>* cancel)
+{
+    const PictureFile opened(path);
+    if (!opened.problem().isNone())
+        return refused(opened.problem());
+    QFile file;
+    if (!file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return refused(cannotRead);
+    return preparePictureFile(file, cancel);
+}
+
+}  // namespace pilvoro
