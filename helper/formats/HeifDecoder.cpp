@@ -84,35 +84,15 @@ constexpr heif_reader readerOfInput{
     },
 };
 
-// How the decoded samples stand for colours: the weights of red and blue in luma, and the samples' range.
-struct Colours {
-    float redWeight = 0.299f, blueWeight = 0.114f;  // BT.601, what libheif assumes when nothing is said
-    bool fullRange = true;
-    bool greenBlueRed = false;  // planes of G, B and R themselves
-};
-
-Colours coloursOf(const heif_image* decoded, const heif_image_handle* handle)
+Colours coloursOfProfile(const heif_image* decoded, const heif_image_handle* handle)
 {
     heif_color_profile_nclx* said = nullptr;
     if (heif_image_get_nclx_color_profile(decoded, &said).code != heif_error_Ok)
         heif_image_handle_get_nclx_color_profile(handle, &said);
     const std::unique_ptr<heif_color_profile_nclx, Release> nclx(said);
-    Colours colours;
     if (!nclx)
-        return colours;
-    colours.fullRange = nclx->full_range_flag;
-    switch (nclx->matrix_coefficients) {
-    case heif_matrix_coefficients_RGB_GBR: colours.greenBlueRed = true; break;
-    case heif_matrix_coefficients_ITU_R_BT_709_5: colours.redWeight = 0.2126f, colours.blueWeight = 0.0722f; break;
-    case heif_matrix_coefficients_US_FCC_T47: colours.redWeight = 0.30f, colours.blueWeight = 0.11f; break;
-    case heif_matrix_coefficients_SMPTE_240M: colours.redWeight = 0.212f, colours.blueWeight = 0.087f; break;
-    case heif_matrix_coefficients_ITU_R_BT_2020_2_non_constant_luminance:
-    case heif_matrix_coefficients_ITU_R_BT_2020_2_constant_luminance:
-        colours.redWeight = 0.2627f, colours.blueWeight = 0.0593f;
-        break;
-    default: break;
-    }
-    return colours;
+        return {};
+    return coloursOf(int(nclx->matrix_coefficients), nclx->full_range_flag);
 }
 
 // The decoded luma and chroma planes averaged down to the whole picture, and only then turned into RGB: the
@@ -121,71 +101,36 @@ QImage wholePictureOfPlanes(const heif_image* decoded, const heif_image_handle* 
 {
     const heif_colorspace colourspace = heif_image_get_colorspace(decoded);
     const heif_chroma chroma = heif_image_get_chroma_format(decoded);
-    int across = 1, down = 1;  // the chroma planes' subsampling
+    Planes planes;
     if (colourspace == heif_colorspace_monochrome)
-        across = down = 0;
+        planes.across = planes.down = 0;
     else if (colourspace != heif_colorspace_YCbCr)
         return {};
     else if (chroma == heif_chroma_420)
-        across = down = 2;
+        planes.across = planes.down = 2;
     else if (chroma == heif_chroma_422)
-        across = 2;
+        planes.across = 2;
     else if (chroma != heif_chroma_444)
         return {};
-
-    const QSize whole(wholeWidth, wholeHeight);
-    const int width = heif_image_get_primary_width(decoded), height = heif_image_get_primary_height(decoded);
-    const int bits = heif_image_get_bits_per_pixel_range(decoded, heif_channel_Y);
-    const auto averagedPlane = [&](heif_channel channel, int scaleAcross, int scaleDown) -> std::vector<float> {
+    planes.bits = heif_image_get_bits_per_pixel_range(decoded, heif_channel_Y);
+    const auto planeOf = [&](heif_channel channel) {
         SamplePlane plane;
+        if (heif_image_get_bits_per_pixel_range(decoded, channel) != planes.bits)
+            return plane;
         plane.samples = heif_image_get_plane_readonly(decoded, channel, &plane.bytesPerRow);
         plane.width = heif_image_get_width(decoded, channel);
         plane.height = heif_image_get_height(decoded, channel);
         plane.twoBytes = heif_image_get_bits_per_pixel(decoded, channel) == 16;
-        if (!plane.samples || heif_image_get_bits_per_pixel_range(decoded, channel) != bits ||
-            plane.width != (width + scaleAcross - 1) / scaleAcross ||
-            plane.height != (height + scaleDown - 1) / scaleDown)
-            return {};
-        const QRectF region(double(crop.x()) / scaleAcross, double(crop.y()) / scaleDown,
-                            double(crop.width()) / scaleAcross, double(crop.height()) / scaleDown);
-        return averagedDown(plane, region, whole);
+        return plane;
     };
-    if (bits < 8 || bits > 16)
-        return {};
-    const std::vector<float> luma = averagedPlane(heif_channel_Y, 1, 1);
-    const std::vector<float> blue = across ? averagedPlane(heif_channel_Cb, across, down) : luma;
-    const std::vector<float> red = across ? averagedPlane(heif_channel_Cr, across, down) : luma;
-    if (luma.empty() || blue.empty() || red.empty())
-        return {};
-
-    // Samples to 0…1 (luma, and each plane of G, B and R) and to -0.5…0.5 (chroma).
-    const Colours colours = coloursOf(decoded, handle);
-    const float unit = float(1 << (bits - 8)), largest = float((1 << bits) - 1);
-    const float lumaZero = colours.fullRange ? 0 : 16 * unit, lumaSpan = colours.fullRange ? largest : 219 * unit;
-    const float chromaZero = float(1 << (bits - 1)), chromaSpan = colours.fullRange ? largest : 224 * unit;
-    const float kr = colours.redWeight, kb = colours.blueWeight, kg = 1 - kr - kb;
-    const auto level = [](float value) { return int(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
-
-    QImage picture(whole, QImage::Format_RGB32);
-    if (picture.isNull())
-        return {};
-    for (int y = 0; y < whole.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < whole.width(); ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(whole.width()) + std::size_t(x);
-            const float l = (luma[at] - lumaZero) / lumaSpan;
-            if (colours.greenBlueRed) {
-                line[x] = qRgb(level((red[at] - lumaZero) / lumaSpan), level(l),
-                               level((blue[at] - lumaZero) / lumaSpan));
-                continue;
-            }
-            const float cb = across ? (blue[at] - chromaZero) / chromaSpan : 0;
-            const float cr = across ? (red[at] - chromaZero) / chromaSpan : 0;
-            const float r = l + 2 * (1 - kr) * cr, b = l + 2 * (1 - kb) * cb;
-            line[x] = qRgb(level(r), level((l - kr * r - kb * b) / kg), level(b));
-        }
+    planes.luma = planeOf(heif_channel_Y);
+    if (planes.across) {
+        planes.blue = planeOf(heif_channel_Cb);
+        planes.red = planeOf(heif_channel_Cr);
     }
-    return picture;
+    planes.colours = coloursOfProfile(decoded, handle);
+    return pictureOfPlanes(planes, heif_image_get_primary_width(decoded), heif_image_get_primary_height(decoded), crop,
+                           QSize(wholeWidth, wholeHeight));
 }
 
 }  // namespace
