@@ -19,9 +19,6 @@ namespace {
 
 using Reason = PictureProblem::Reason;
 
-// Threads libheif and its codecs may start for one picture.
-constexpr int decodingThreads = 2;
-
 struct Release {
     void operator()(heif_context* context) const { heif_context_free(context); }
     void operator()(const heif_image_handle* handle) const { heif_image_handle_release(handle); }

@@ -1,6 +1,7 @@
 // One JPEG XL read with libjxl from a player's picture file, fed as it is read, turned upright by libjxl.
 #include "JpegXlDecoder.h"
 
+#include "PictureSteps.h"
 #include "PrepareWith.h"
 
 #include <jxl/thread_parallel_runner.h>
@@ -20,7 +21,7 @@ constexpr qint64 maxJpegXlPixels = 40'000'000;
 JpegXlDecoder::JpegXlDecoder(PictureInput& input) : input_(input)
 {
     decoder_ = JxlDecoderCreate(nullptr);
-    runner_ = JxlThreadParallelRunnerCreate(nullptr, 2);
+    runner_ = JxlThreadParallelRunnerCreate(nullptr, decodingThreads);
 }
 
 JpegXlDecoder::~JpegXlDecoder()

@@ -2,6 +2,7 @@
 // 600×450 whole picture of it.
 #include "PlayerPicture.h"
 
+#include "AvifDecoder.h"
 #include "BmpDecoder.h"
 #include "GifDecoder.h"
 #include "HeifDecoder.h"
@@ -86,8 +87,8 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     switch (const PictureKind kind = pictureKind(start)) {
     case PictureKind::Jpeg: return prepareJpeg(input);
     case PictureKind::Png: return preparePng(input);
-    case PictureKind::Heif:
-    case PictureKind::Avif: return prepareHeif(input, kind);
+    case PictureKind::Heif: return prepareHeif(input, kind);
+    case PictureKind::Avif: return prepareAvif(input);
     case PictureKind::WebP: return prepareWith<WebPDecoder>(input);
     case PictureKind::JpegXl: return prepareJpegXl(input);
     case PictureKind::Tiff: return prepareWith<TiffDecoder>(input);

@@ -1,5 +1,6 @@
-// The light picture helper links neither libheif nor libjxl. The game hands it no HEIF or JPEG XL file, so one
-// seen here changed after the game looked at it.
+// The light picture helper links neither libheif, libavif nor libjxl. The game hands it no HEIF, AVIF or JPEG XL
+// file, so one seen here changed after the game looked at it.
+#include "AvifDecoder.h"
 #include "HeifDecoder.h"
 #include "JpegXlDecoder.h"
 
@@ -10,6 +11,11 @@ void prepareHeifDecoders()
 }
 
 PreparedPicture prepareHeif(PictureInput&, PictureKind)
+{
+    return {{}, {PictureProblem::Reason::Damaged}};
+}
+
+PreparedPicture prepareAvif(PictureInput&)
 {
     return {{}, {PictureProblem::Reason::Damaged}};
 }

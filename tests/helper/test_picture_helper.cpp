@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(read.size, QSize(600, 450));
     }
 
-    // The light helper has neither libheif nor libjxl; handed such a file anyway, which the game never does, it
-    // says the picture is damaged.
+    // The light helper has neither libheif, libavif nor libjxl, which take a third of a helper's start; handed such
+    // a file anyway, which the game never does, it says the picture is damaged.
     void lightHelperWithoutHeifOrJpegXl_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -161,6 +161,7 @@ private slots:
         const QImage pixels = fixtures::quadrants(800, 600);
         QTest::newRow("JPEG") << photo << "";
         QTest::newRow("HEIC") << fixtures::heifOf(pixels, heif_compression_HEVC) << "the picture is damaged";
+        QTest::newRow("AVIF") << fixtures::heifOf(pixels, heif_compression_AV1) << "the picture is damaged";
         QTest::newRow("JPEG XL") << fixtures::jxlOf(pixels) << "the picture is damaged";
     }
     void lightHelperWithoutHeifOrJpegXl()

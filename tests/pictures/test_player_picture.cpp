@@ -423,6 +423,22 @@ void TestPlayerPicture::crop_data()
     const QRect all(0, 0, 160, 120);
     QTest::newRow("BMP, RLE8") << fileBytes("quarters-rle8.bmp") << quarters << all << 0.5;
     QTest::newRow("BMP, OS/2 1.x") << fileBytes("quarters-os2.bmp") << quarters << all << 0.5;
+    // Written by avifenc: lossy, so a little off their pictures; a crop 4 pixels off differs by 12 or more.
+    QTest::newRow("AVIF sequence: the first frame") << fileBytes("quarters-sequence.avifs") << quarters << all << 3.0;
+    QTest::newRow("AVIF turned by its container") << fileBytes("quarters-irot.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF mirrored top to bottom by its container") << fileBytes("quarters-imir.avif") << quarters
+                                                                  << all << 3.0;
+    QTest::newRow("AVIF turned, then mirrored left to right") << fileBytes("quarters-irot-imir.avif") << quarters
+                                                              << all << 3.0;
+    QTest::newRow("AVIF cropped by its container") << fileBytes("quarters-clap.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF, 10 bits") << fileBytes("quarters-10bit.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF, 12 bits, 4:4:4") << fileBytes("quarters-12bit.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF, a grid of two") << fileBytes("quarters-grid.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF, grey") << fileBytes("quarters-grey.avif") << filePicture("quarters-grey.png") << all << 3.0;
+    QTest::newRow("AVIF, transparency over white") << fileBytes("see-through.avif")
+                                                   << filePicture("see-through-over-white.png") << all << 3.0;
+    QTest::newRow("AVIF photo, 10 bits 4:2:0, turned by its container")
+        << fileBytes("photo-irot.avif") << filePicture("photo.png") << QRect(0, 0, 640, 480) << 3.0;
 }
 
 void TestPlayerPicture::crop()
@@ -518,6 +534,10 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("HEIC over 100 MP") << withClaimedHeifSize(heic, 10001, 10000) << "too large (10001\u00D710000)";
     QTest::newRow("HEIC side over 30000") << withClaimedHeifSize(heic, 30001, 100) << "too large (30001\u00D7100)";
     QTest::newRow("HEIC claiming another size") << withClaimedHeifSize(heic, 640, 480) << "the picture is damaged";
+    const QByteArray avif = fileBytes("quarters-irot.avif"), sequence = fileBytes("quarters-sequence.avifs");
+    QTest::newRow("AVIF cut off") << avif.left(avif.size() * 2 / 3) << "the picture is damaged";
+    QTest::newRow("AVIF sequence cut off in its first frame") << sequence.left(sequence.size() / 3)
+                                                              << "the picture is damaged";
     QTest::newRow("HEIC of 40×30") << heifOf(quadrants(40, 30), heif_compression_HEVC) << "too small (40\u00D730)";
 
     // Known by their marks, never by their names; some are pictures the game does not play.
