@@ -2,7 +2,7 @@
 // picture back on the window's thread.
 #pragma once
 
-#include "PlayerPicture.h"
+#include "PreparedPicture.h"
 
 #include <QByteArray>
 #include <QObject>

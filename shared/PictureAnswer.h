@@ -1,7 +1,7 @@
 // What the picture helper answers the game: the prepared picture's pixels, or why the picture cannot be used.
 #pragma once
 
-#include "PlayerPicture.h"
+#include "PreparedPicture.h"
 
 #include <QByteArray>
 

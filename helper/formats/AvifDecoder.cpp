@@ -6,7 +6,6 @@
 #include "PictureKind.h"
 #include "PictureSteps.h"
 #include "PlaneAverage.h"
-#include "PrepareWith.h"
 
 #include <avif/avif.h>
 
@@ -19,7 +18,6 @@ namespace {
 using Reason = PictureProblem::Reason;
 
 struct Release {
-    void operator()(avifDecoder* decoder) const { avifDecoderDestroy(decoder); }
     void operator()(avifImage* image) const { avifImageDestroy(image); }
 };
 
@@ -106,62 +104,74 @@ QImage rgbOf(const avifImage& image, QRect crop)
 
 }  // namespace
 
+AvifDecoder::AvifDecoder(PictureInput& input) : input_(input) {}
+
+AvifDecoder::~AvifDecoder()
+{
+    if (decoder_)
+        avifDecoderDestroy(decoder_);
+}
+
+bool AvifDecoder::readHeader()
+{
+    file_ = input_.readAll();
+    if (file_.isNull() || !(decoder_ = avifDecoderCreate()))
+        return false;
+    decoder_->maxThreads = decodingThreads;
+    // Files that some encoders wrote a little off the standard, which other readers show.
+    decoder_->strictFlags = AVIF_STRICT_DISABLED;
+    decoder_->imageSizeLimit = uint32_t(maxPicturePixels);
+    decoder_->imageDimensionLimit = uint32_t(maxPictureSide);
+    decoder_->ignoreExif = decoder_->ignoreXMP = AVIF_TRUE;
+    if (avifDecoderSetIOMemory(decoder_, reinterpret_cast<const uint8_t*>(file_.constData()), std::size_t(file_.size()))
+            != AVIF_RESULT_OK
+        || avifDecoderParse(decoder_) != AVIF_RESULT_OK)
+        return false;
+    parsed_ = true;
+    const avifImage& image = *decoder_->image;
+    stored_ = QSize(int(image.width), int(image.height));
+    kept_ = keptOf(image);
+    orientation_ = orientationOf(image);
+    return true;
+}
+
+QImage AvifDecoder::readPixels()
+{
+    switch (avifDecoderNextImage(decoder_)) {
+    case AVIF_RESULT_OK: break;
+    case AVIF_RESULT_OUT_OF_MEMORY: problem_ = tooLarge(kept_.size(), orientation_); return {};
+    default: return {};
+    }
+    const avifImage& image = *decoder_->image;
+    // The size judged is the size decoded, or the file lied about it.
+    if (QSize(int(image.width), int(image.height)) != stored_ || input_.cancelled())
+        return {};
+    const QRect crop = centreCrop(kept_.size(), orientation_).translated(kept_.topLeft());
+    // An opaque photo no smaller than the whole picture is averaged down from its planes.
+    const bool onItsSide = liesOnItsSide(orientation_);
+    if (!image.alphaPlane && (onItsSide ? crop.height() : crop.width()) >= wholeWidth) {
+        const QSize whole = onItsSide ? QSize(wholeHeight, wholeWidth) : QSize(wholeWidth, wholeHeight);
+        if (QImage picture = pictureOfPlanes(planesOf(image), stored_.width(), stored_.height(), crop, whole);
+            !picture.isNull())
+            return picture;
+    }
+    QImage pixels = rgbOf(image, crop);
+    if (pixels.isNull())
+        problem_ = tooLarge(kept_.size(), orientation_);
+    return pixels;
+}
+
 PreparedPicture prepareAvif(PictureInput& input)
 {
-    const QByteArray file = input.readAll();
-    if (file.isNull()) {
-        const PictureProblem stopped = problemOf(input.stop());
-        return refused(stopped.isNone() ? PictureProblem{Reason::Damaged} : stopped);
+    {
+        AvifDecoder decoder(input);
+        PreparedPicture prepared = prepareWith(decoder, input);
+        if (decoder.parsed() || !input.problem().isNone())
+            return prepared;
     }
-    const std::unique_ptr<avifDecoder, Release> decoder(avifDecoderCreate());
-    if (!decoder)
-        return refused({Reason::Damaged});
-    decoder->maxThreads = decodingThreads;
-    // Files that some encoders wrote a little off the standard, which other readers show.
-    decoder->strictFlags = AVIF_STRICT_DISABLED;
-    decoder->imageSizeLimit = uint32_t(maxPicturePixels);
-    decoder->imageDimensionLimit = uint32_t(maxPictureSide);
-    decoder->ignoreExif = decoder->ignoreXMP = AVIF_TRUE;
-    if (avifDecoderSetIOMemory(decoder.get(), reinterpret_cast<const uint8_t*>(file.constData()),
-                               std::size_t(file.size()))
-            != AVIF_RESULT_OK
-        || avifDecoderParse(decoder.get()) != AVIF_RESULT_OK) {
-        if (!input.seek(0))
-            return refused(problemOf(input.stop()));
-        return prepareHeif(input, PictureKind::Avif);
-    }
-
-    const avifImage& image = *decoder->image;
-    const QSize stored(int(image.width), int(image.height));
-    const QRect kept = keptOf(image);
-    const int orientation = orientationOf(image);
-    if (const PictureProblem judged = judgeSize(kept.width(), kept.height(), orientation); !judged.isNone())
-        return refused(judged);
-    switch (avifDecoderNextImage(decoder.get())) {
-    case AVIF_RESULT_OK: break;
-    case AVIF_RESULT_OUT_OF_MEMORY: return refused(tooLarge(kept.size(), orientation));
-    default: return refused({Reason::Damaged});
-    }
-    // The size judged is the size decoded, or the file lied about it.
-    if (QSize(int(image.width), int(image.height)) != stored)
-        return refused({Reason::Damaged});
-    if (input.cancelled())
-        return refused({Reason::Cancelled});
-
-    const QRect crop = centreCrop(kept.size(), orientation).translated(kept.topLeft());
-    // An opaque photo no smaller than the whole picture is averaged down from its planes.
-    if (!image.alphaPlane && (liesOnItsSide(orientation) ? crop.height() : crop.width()) >= wholeWidth) {
-        const QSize whole = liesOnItsSide(orientation) ? QSize(wholeHeight, wholeWidth) : QSize(wholeWidth, wholeHeight);
-        if (const QImage picture = pictureOfPlanes(planesOf(image), stored.width(), stored.height(), crop, whole);
-            !picture.isNull())
-            return {wholePictureOf(picture, orientation), {}};
-    }
-    const QImage pixels = rgbOf(image, crop);
-    if (pixels.isNull())
-        return refused(tooLarge(kept.size(), orientation));
-    if (input.cancelled())
-        return refused({Reason::Cancelled});
-    return {wholePictureOf(pixels, orientation), {}};
+    if (!input.seek(0))
+        return {{}, input.problem().isNone() ? PictureProblem{Reason::Damaged} : input.problem()};
+    return prepareHeif(input, PictureKind::Avif);
 }
 
 }  // namespace pilvoro

@@ -2,8 +2,7 @@
 // uncompressed, in bit fields or run-length encoded, stored bottom-up or top-down, under Windows' or OS/2's headers.
 #pragma once
 
-#include "PictureInput.h"
-#include "PictureProblem.h"
+#include "PictureDecoder.h"
 
 #include <QImage>
 #include <QSize>
@@ -13,19 +12,18 @@
 
 namespace pilvoro {
 
-class BmpDecoder {
+class BmpDecoder : public PictureDecoder {
 public:
     explicit BmpDecoder(PictureInput& input);
 
     // Reads the headers and the palette; false when they are not whole or not a layout read here (problem()
     // says which, unless the input stopped).
-    bool readHeader();
-    QSize size() const { return size_; }
-    int orientation() const { return 1; }
+    bool readHeader() override;
+    QSize size() const override { return size_; }
     // Every pixel at 8 bits a channel, premultiplied where the file has transparency; null when the file ends
     // early or the input stopped.
-    QImage readPixels();
-    PictureProblem problem() const { return problem_; }
+    QImage readPixels() override;
+    PictureProblem problem() const override { return problem_; }
 
 private:
     // Where one channel lies in a pixel of 16 or 32 bits.

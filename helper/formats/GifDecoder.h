@@ -1,8 +1,7 @@
 // One GIF read with giflib from a player's picture file: the first frame on its screen, row by row.
 #pragma once
 
-#include "PictureInput.h"
-#include "PictureProblem.h"
+#include "PictureDecoder.h"
 
 #include <QImage>
 #include <QSize>
@@ -11,22 +10,21 @@
 
 namespace pilvoro {
 
-class GifDecoder {
+class GifDecoder : public PictureDecoder {
 public:
     explicit GifDecoder(PictureInput& input);
-    ~GifDecoder();
+    ~GifDecoder() override;
     GifDecoder(const GifDecoder&) = delete;
     GifDecoder& operator=(const GifDecoder&) = delete;
 
     // Reads the screen's size and colours; false when they are not there.
-    bool readHeader();
+    bool readHeader() override;
     // The screen, which the first frame is drawn on.
-    QSize size() const { return size_; }
-    int orientation() const { return 1; }
+    QSize size() const override { return size_; }
     // The first frame on its screen, premultiplied: where the frame is transparent or does not reach, clear.
     // Null when giflib gave up or the input stopped.
-    QImage readPixels();
-    PictureProblem problem() const { return problem_; }
+    QImage readPixels() override;
+    PictureProblem problem() const override { return problem_; }
 
 private:
     bool readFrame(QImage& screen, int transparent);

@@ -3,7 +3,6 @@
 
 #include "PictureSteps.h"
 #include "PlaneAverage.h"
-#include "PrepareWith.h"
 
 #include <QByteArrayView>
 
@@ -142,7 +141,7 @@ PreparedPicture prepareHeif(PictureInput& input, PictureKind kind)
     const heif_chroma chroma = kind == PictureKind::Avif ? heif_chroma_undefined : storedChroma(input);
     // Reading stopped short: that is the problem, whatever libheif made of it.
     const auto problem = [&](const heif_error& error, qint64 width = 0, qint64 height = 0) {
-        const PictureProblem stopped = problemOf(input.stop());
+        const PictureProblem stopped = input.problem();
         return stopped.isNone() ? problemOf(error, kind, width, height) : stopped;
     };
     const std::unique_ptr<heif_context, Release> context(heif_context_alloc());

@@ -6,7 +6,6 @@
 #include "JpegDecompressor.h"
 #include "PictureKind.h"
 #include "PictureSteps.h"
-#include "PrepareWith.h"
 
 #include <QSysInfo>
 
@@ -221,7 +220,7 @@ PreparedPicture prepareJpeg(PictureInput& input)
         return tooLarge(QSize(int(cinfo.image_width), int(cinfo.image_height)), r.orientation);
     };
     const auto problem = [&] {
-        if (const PictureProblem stopped = problemOf(input.stop()); !stopped.isNone())
+        if (const PictureProblem stopped = input.problem(); !stopped.isNone())
             return stopped;
         switch (r.d.err.pub.msg_code) {
         case JERR_IMAGE_TOO_BIG:  // over libjpeg's own limit, which it checks once the size is read
@@ -239,27 +238,27 @@ PreparedPicture prepareJpeg(PictureInput& input)
     };
 
     if (!readJpegHeader(r))
-        return refused(problem());
+        return {{}, problem()};
     const qint64 width = cinfo.image_width, height = cinfo.image_height;
     const bool onItsSide = liesOnItsSide(r.orientation);
     if (const PictureProblem size = judgeSize(width, height, r.orientation,
                                               cinfo.progressive_mode ? maxProgressivePixels : maxPicturePixels);
         !size.isNone())
-        return refused(size);
+        return {{}, size};
 
     // Four bytes a pixel either way: CMYK is turned into RGB in place.
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     constexpr J_COLOR_SPACE rgb32 = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     if (!startJpeg(r, decodeScale(width, height, onItsSide), cmyk ? JCS_CMYK : rgb32))
-        return refused(problem());
+        return {{}, problem()};
     QImage decoded(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (decoded.isNull())
-        return refused(tooLargeAPicture());
+        return {{}, tooLargeAPicture()};
     std::vector<JSAMPROW> rows(cinfo.output_height);
     for (int y = 0; y < decoded.height(); ++y)
         rows[y] = decoded.scanLine(y);
     if (!readJpegScanlines(r.d, rows.data()))
-        return refused(problem());
+        return {{}, problem()};
     if (cmyk)
         cmykToRgb(decoded, cinfo.saw_Adobe_marker);
     return {wholePictureOf(decoded, r.orientation), {}};

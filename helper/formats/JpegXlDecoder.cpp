@@ -2,7 +2,6 @@
 #include "JpegXlDecoder.h"
 
 #include "PictureSteps.h"
-#include "PrepareWith.h"
 
 #include <jxl/thread_parallel_runner.h>
 
@@ -13,8 +12,6 @@ namespace pilvoro {
 namespace {
 
 constexpr std::size_t chunkSize = 256 * 1024;
-// libjxl holds about 9 bytes a pixel while it decodes, and gives up by ending the process when memory runs out.
-constexpr qint64 maxJpegXlPixels = 40'000'000;
 
 }  // namespace
 
@@ -95,7 +92,8 @@ QImage JpegXlDecoder::readPixels()
 
 PreparedPicture prepareJpegXl(PictureInput& input)
 {
-    return prepareWith<JpegXlDecoder>(input, maxJpegXlPixels);
+    JpegXlDecoder decoder(input);
+    return prepareWith(decoder, input);
 }
 
 }  // namespace pilvoro

@@ -1,9 +1,7 @@
 // One JPEG XL read with libjxl from a player's picture file, fed as it is read, turned upright by libjxl.
 #pragma once
 
-#include "PictureInput.h"
-#include "PictureProblem.h"
-#include "PlayerPicture.h"
+#include "PictureDecoder.h"
 
 #include <QImage>
 #include <QSize>
@@ -15,22 +13,24 @@
 namespace pilvoro {
 
 // libjxl reads with at most two threads of its own.
-class JpegXlDecoder {
+class JpegXlDecoder : public PictureDecoder {
 public:
     explicit JpegXlDecoder(PictureInput& input);
-    ~JpegXlDecoder();
+    ~JpegXlDecoder() override;
     JpegXlDecoder(const JpegXlDecoder&) = delete;
     JpegXlDecoder& operator=(const JpegXlDecoder&) = delete;
 
     // Reads up to the picture's basic information; false when that is not there (problem() says why, unless
     // the input stopped).
-    bool readHeader();
+    bool readHeader() override;
     // Upright: libjxl turns the picture as its codestream says.
-    QSize size() const { return size_; }
-    int orientation() const { return 1; }
+    QSize size() const override { return size_; }
+    int orientation() const override { return 1; }
+    // libjxl holds about 9 bytes a pixel while it decodes, and gives up by ending the process when memory runs out.
+    qint64 maxPixels() const override { return 40'000'000; }
     // The first frame at 8 bits a channel, premultiplied where it has transparency; null when libjxl gave up.
-    QImage readPixels();
-    PictureProblem problem() const { return problem_; }
+    QImage readPixels() override;
+    PictureProblem problem() const override { return problem_; }
 
 private:
     // Runs libjxl to its next event, reading more of the file whenever it asks.

@@ -71,4 +71,16 @@ bool PictureInput::seek(qint64 position)
     return true;
 }
 
+PictureProblem PictureInput::problem() const
+{
+    using Reason = PictureProblem::Reason;
+    switch (stop_) {
+    case Stop::Cancelled: return {Reason::Cancelled};
+    case Stop::ReadError: return {Reason::CannotRead};
+    case Stop::Grew: return {Reason::Damaged};  // what was read is not the file that was opened
+    case Stop::No: break;
+    }
+    return {};
+}
+
 }  // namespace pilvoro

@@ -1,6 +1,8 @@
 // The bytes of a player's picture file as it was when opened, handed to a decoder until a reason to stop.
 #pragma once
 
+#include "PictureProblem.h"
+
 #include <QByteArray>
 #include <QIODevice>
 
@@ -29,6 +31,8 @@ public:
     // True, and reading stops, once the caller has given up; for decoders to ask between rows.
     bool cancelled();
     Stop stop() const { return stop_; }
+    // Why reading stopped short; None while it has not.
+    PictureProblem problem() const;
 
 private:
     QIODevice& device_;

@@ -12,7 +12,6 @@
 #include "PictureInput.h"
 #include "PictureKind.h"
 #include "PictureSteps.h"
-#include "PrepareWith.h"
 #include "PngDecoder.h"
 #include "TiffDecoder.h"
 #include "WebPDecoder.h"
@@ -24,51 +23,54 @@ namespace pilvoro {
 
 namespace {
 
-// Checked on the header, before anything is decoded. A PNG is decoded at full size, so it gets the lower pixel
-// limit.
-constexpr qint64 maxPngPixels = 40'000'000;
-
 using Reason = PictureProblem::Reason;
 constexpr PictureProblem cancelled{Reason::Cancelled};
 constexpr PictureProblem cannotRead{Reason::CannotRead};
 constexpr PictureProblem notAPicture{Reason::NotAPicture};
-constexpr PictureProblem damaged{Reason::Damaged};
 
 bool isCancelled(const std::atomic<bool>* cancel)
 {
     return cancel && cancel->load(std::memory_order_relaxed);
 }
 
-// --- PNG, through libpng: 8 bits a channel whatever the file stores ---
-
-PreparedPicture preparePng(PictureInput& input)
+PreparedPicture refused(const PictureProblem& problem)
 {
-    PngDecoder decoder(input);
+    return {{}, problem};
+}
+
+template <class Decoder>
+PreparedPicture prepareWith(PictureInput& input)
+{
+    Decoder decoder(input);
+    return prepareWith(decoder, input);
+}
+
+}  // namespace
+
+PreparedPicture prepareWith(PictureDecoder& decoder, PictureInput& input)
+{
+    // The input's reason to stop, when it has one, is why the decoder failed.
     const auto problem = [&] {
-        const PictureProblem stopped = problemOf(input.stop());
-        return stopped.isNone() ? damaged : stopped;
+        const PictureProblem stopped = input.problem();
+        return stopped.isNone() ? decoder.problem() : stopped;
     };
     if (!decoder.readHeader())
         return refused(problem());
-    const qint64 width = decoder.size().width(), height = decoder.size().height();
-    const int orientation = decoder.orientation();
-    if (const PictureProblem size = judgeSize(width, height, orientation, maxPngPixels); !size.isNone())
+    if (const PictureProblem size = judgeSize(decoder.size().width(), decoder.size().height(),
+                                              decoder.orientation(), decoder.maxPixels());
+        !size.isNone())
         return refused(size);
     QImage pixels = decoder.readPixels();
-    if (decoder.lackedMemory())
-        return refused(tooLarge(QSize(int(width), int(height)), orientation));
     if (pixels.isNull())
         return refused(problem());
-    // Scaling a large PNG takes a while too.
+    // Scaling a large picture takes a while too.
     if (input.cancelled())
         return refused(cancelled);
     // Premultiplied in place, as smooth scaling wants it, rather than copied.
     if (pixels.format() == QImage::Format_ARGB32)
         pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return {wholePictureOf(pixels, orientation), {}};
+    return {wholePictureOf(pixels, decoder.orientation()), {}};
 }
-
-}  // namespace
 
 PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel)
 {
@@ -86,7 +88,7 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
     PictureInput input(file, size, cancel);
     switch (const PictureKind kind = pictureKind(start)) {
     case PictureKind::Jpeg: return prepareJpeg(input);
-    case PictureKind::Png: return preparePng(input);
+    case PictureKind::Png: return prepareWith<PngDecoder>(input);
     case PictureKind::Heif: return prepareHeif(input, kind);
     case PictureKind::Avif: return prepareAvif(input);
     case PictureKind::WebP: return prepareWith<WebPDecoder>(input);

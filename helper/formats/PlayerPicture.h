@@ -1,20 +1,14 @@
 // A player's own picture file, made into the 600×450 whole picture that the tiles are cut from.
 #pragma once
 
-#include "PictureProblem.h"
+#include "PreparedPicture.h"
 
 #include <QByteArray>
 #include <QIODevice>
-#include <QImage>
 
 #include <atomic>
 
 namespace pilvoro {
-
-struct PreparedPicture {
-    QImage whole;            // exactly 600×450 (Format_RGB32) when the picture can be used, otherwise null
-    PictureProblem problem;  // why it cannot be used; None when it can
-};
 
 // A JPEG, PNG, WebP, JPEG XL, TIFF, GIF or BMP, known by its content, upright by its EXIF orientation or the
 // format's own, centre-cropped to 4:3 and scaled.

@@ -124,4 +124,9 @@ QImage PngDecoder::readPixels()
     return pixels;
 }
 
+PictureProblem PngDecoder::problem() const
+{
+    return lackedMemory_ ? tooLarge(size(), orientation()) : PictureProblem{PictureProblem::Reason::Damaged};
+}
+
 }  // namespace pilvoro

@@ -1,8 +1,7 @@
 // One TIFF read with libtiff from a player's picture file: its first page, strip by strip or tile by tile.
 #pragma once
 
-#include "PictureInput.h"
-#include "PictureProblem.h"
+#include "PictureDecoder.h"
 
 #include <QImage>
 #include <QSize>
@@ -12,22 +11,22 @@
 namespace pilvoro {
 
 // libtiff's errors and warnings are dropped, never printed; it reads the file in any order, never maps it.
-class TiffDecoder {
+class TiffDecoder : public PictureDecoder {
 public:
     explicit TiffDecoder(PictureInput& input);
-    ~TiffDecoder();
+    ~TiffDecoder() override;
     TiffDecoder(const TiffDecoder&) = delete;
     TiffDecoder& operator=(const TiffDecoder&) = delete;
 
     // Reads the first page's tags; false when they cannot be read, when libtiff cannot make pixels of them or
     // when the file is a camera's raw photo (problem() says which, unless the input stopped).
-    bool readHeader();
+    bool readHeader() override;
     // As stored; the Orientation tag says how to turn it.
-    QSize size() const { return size_; }
-    int orientation() const { return orientation_; }
+    QSize size() const override { return size_; }
+    int orientation() const override { return orientation_; }
     // The first page at 8 bits a channel, premultiplied; null when libtiff gave up.
-    QImage readPixels();
-    PictureProblem problem() const { return problem_; }
+    QImage readPixels() override;
+    PictureProblem problem() const override { return problem_; }
 
     // libtiff's error handler notes a lack of memory here.
     void noteError(const char* message);

@@ -1,8 +1,7 @@
 // One WebP read with libwebp from a player's picture file: its first frame, cropped and scaled while decoded.
 #pragma once
 
-#include "PictureInput.h"
-#include "PictureProblem.h"
+#include "PictureDecoder.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,24 +14,24 @@ struct WebPData;
 
 namespace pilvoro {
 
-class WebPDecoder {
+class WebPDecoder : public PictureDecoder {
 public:
     explicit WebPDecoder(PictureInput& input);
-    ~WebPDecoder();
+    ~WebPDecoder() override;
     WebPDecoder(const WebPDecoder&) = delete;
     WebPDecoder& operator=(const WebPDecoder&) = delete;
 
     // Reads the whole file and finds its canvas, first frame and EXIF orientation; false when it is not a whole
     // WebP (problem() says why, unless the input stopped).
-    bool readHeader();
+    bool readHeader() override;
     // The canvas, as stored.
-    QSize size() const { return size_; }
-    int orientation() const { return orientation_; }
+    QSize size() const override { return size_; }
+    int orientation() const override { return orientation_; }
     // The first frame on its canvas at 8 bits a channel, premultiplied: a still picture only as much of it as the
     // centre crop needs, scaled down by libwebp to the whole picture's size where it is larger. Null when libwebp
     // gave up.
-    QImage readPixels();
-    PictureProblem problem() const { return problem_; }
+    QImage readPixels() override;
+    PictureProblem problem() const override { return problem_; }
 
 private:
     QImage decodeFrame(const WebPData& fragment, QRect crop, QSize scaled);

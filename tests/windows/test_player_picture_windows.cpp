@@ -5,7 +5,6 @@
 #include "PixelDifference.h"
 #include "PictureFixtures.h"
 #include "PictureControl.h"
-#include "PlayerPicture.h"
 #include "TestWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
