@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSysInfo>
 
 #include <gif_lib.h>
 #include <jxl/encode.h>
@@ -198,6 +199,8 @@ struct TiffLayout {
     bool dngVersion = false;
     // The first page a reduced picture of another, as in a camera's raw photo.
     bool reducedFirstPage = false;
+    // Signed integers, their least value for black.
+    bool signedSamples = false;
 };
 
 // RGB, or RGBA with unassociated alpha when the picture has transparency, deflated, in strips of 16 rows or tiles
@@ -230,12 +233,18 @@ inline QByteArray tiffOf(const QImage& picture, const TiffLayout& layout = {})
     }
     if (layout.reducedFirstPage)
         TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_REDUCEDIMAGE));
+    if (layout.signedSamples)
+        TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, uint16_t(SAMPLEFORMAT_INT));
+    // Where the sign is in a sample of the machine's order, flipped to count from the least signed value.
+    const int signAt = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? bytes - 1 : 0;
+    const uint8_t sign = layout.signedSamples ? 0x80 : 0;
     // One row of samples as the file stores it; 16 bits repeat the byte, the exact 16-bit equivalent.
     const auto samples = [&](int y, int x0, int count, uint8_t* out) {
         for (int x = x0; x < x0 + count; ++x)
             for (int c = 0; c < channels; ++c)
                 for (int b = 0; b < bytes; ++b)
-                    *out++ = x < rgba.width() && y < rgba.height() ? rgba.constScanLine(y)[x * 4 + c] : 0;
+                    *out++ = uint8_t((x < rgba.width() && y < rgba.height() ? rgba.constScanLine(y)[x * 4 + c] : 0)
+                                     ^ (b == signAt ? sign : 0));
     };
     bool written = true;
     if (layout.tiled) {

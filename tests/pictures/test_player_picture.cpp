@@ -333,6 +333,9 @@ void TestPlayerPicture::corners_data()
     QTest::newRow("TIFF, Orientation 6") << tiffOf(pixels, {.orientation = 6}) << blue << red << yellow << green;
     QTest::newRow("TIFF, Orientation 2, in tiles") << tiffOf(pixels, {.orientation = 2, .tiled = true}) << green
                                                    << red << yellow << blue;
+    QTest::newRow("TIFF, signed 16 bits, in tiles") << tiffOf(pixels, {.bitsPerSample = 16, .tiled = true,
+                                                                       .signedSamples = true})
+                                                    << red << green << blue << yellow;
     QTest::newRow("TIFF, Orientation 7") << tiffOf(pixels, {.orientation = 7}) << yellow << green << blue << red;
     QTest::newRow("GIF") << gifOf({pixels}) << red << green << blue << yellow;
     QTest::newRow("GIF, interlaced") << gifOf({pixels}, true) << red << green << blue << yellow;
@@ -437,6 +440,16 @@ void TestPlayerPicture::crop_data()
     QTest::newRow("AVIF, grey") << fileBytes("quarters-grey.avif") << filePicture("quarters-grey.png") << all << 3.0;
     QTest::newRow("AVIF, transparency over white") << fileBytes("see-through.avif")
                                                    << filePicture("see-through-over-white.png") << all << 3.0;
+    // Written by ImageMagick.
+    const QImage grey = filePicture("quarters-grey.png");
+    QTest::newRow("TIFF, 32-bit floating point, predictor 3") << fileBytes("quarters-float32.tif") << quarters << all
+                                                              << 0.5;
+    QTest::newRow("TIFF, 64-bit floating point") << fileBytes("quarters-float64.tif") << quarters << all << 0.5;
+    QTest::newRow("TIFF, floating point, transparency over white") << fileBytes("see-through-float32.tif")
+                                                                   << filePicture("see-through-over-white.png")
+                                                                   << all << 1.5;
+    QTest::newRow("TIFF, 12-bit grey") << fileBytes("quarters-grey12.tif") << grey << all << 0.5;
+    QTest::newRow("TIFF, 32-bit integers") << fileBytes("quarters-uint32.tif") << quarters << all << 0.5;
     QTest::newRow("AVIF photo, 10 bits 4:2:0, turned by its container")
         << fileBytes("photo-irot.avif") << filePicture("photo.png") << QRect(0, 0, 640, 480) << 3.0;
 }

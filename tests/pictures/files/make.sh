@@ -1,6 +1,5 @@
 #!/bin/sh
-# Makes the pictures other programs wrote for the picture tests, with Debian's ImageMagick, avifenc and libtiff
-# tools, from the pictures they show (quarters*.png). Run in this folder; the files are committed.
+# Makes the pictures other programs wrote for the picture tests, with Debian's ImageMagick and avifenc, from the pictures they show (quarters*.png). Run in this folder; the files are committed.
 set -e
 im=/usr/bin/convert
 [ -x "$im" ] || im=convert
@@ -44,5 +43,16 @@ avif -g 2x1 quarters.png quarters-grid.avif
 avif -y 400 quarters-grey.png quarters-grey.avif
 avif see-through.png see-through.avif
 avif -d 10 -y 420 --irot 3 photo-turned.png photo-irot.avif
+
+# TIFF of the samples scanners and HDR tools write: floating point (one with predictor 3), 12-bit grey, 32-bit
+# integers. (ImageMagick's signed samples are its unsigned ones marked signed, so the tests write their own.)
+tiff() { "$im" "$@" 2>/dev/null; }
+tiff quarters.png -type TrueColor -define quantum:format=floating-point -depth 32 -compress zip \
+     -define tiff:predictor=3 quarters-float32.tif
+tiff quarters.png -type TrueColor -define quantum:format=floating-point -depth 64 -compress zip quarters-float64.tif
+tiff see-through.png -define quantum:format=floating-point -depth 32 -compress zip see-through-float32.tif
+tiff quarters-grey.png -depth 12 -compress zip quarters-grey12.tif
+tiff quarters.png -type TrueColor -depth 32 -compress lzw quarters-uint32.tif
+
 rm quarters-flopped.png quarters-turned.png quarters-flipped.png quarters-flopped-turned.png quarters-framed.png \
    photo-turned.png
