@@ -32,6 +32,7 @@ bool canComeFromTheHelper(const PictureProblem& problem)
     case Reason::Damaged:
         return problem.first == 0 && problem.second == 0;
     case Reason::Unsupported:
+    case Reason::LeftOut:
         return within(problem.first, qint64(PictureKind::Bmp)) && problem.first > 0 && problem.second == 0;
     case Reason::CannotPlay:
         return problem.first >= qint64(PictureKind::SvgDrawing) && problem.first <= qint64(lastPictureKind)

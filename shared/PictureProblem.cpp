@@ -90,6 +90,7 @@ QString PictureProblem::text() const
     case Reason::NoHelper:
         return QStringLiteral("pictures cannot be read safely here (the picture helper cannot be started: %1)")
             .arg(systemError(first));
+    case Reason::LeftOut: return QStringLiteral("this picture helper does not read %1s").arg(kindName(first));
     }
     return QStringLiteral("the picture is damaged");
 }

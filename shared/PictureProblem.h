@@ -24,6 +24,7 @@ struct PictureProblem {
         TookTooLong,
         NotConfined,    // first: the confinement step that failed, second: its errno
         NoHelper,       // first: errno of starting the picture helper
+        LeftOut,        // first: the PictureKind, a format this picture helper was built without
     };
     // The steps of confinement, for NotConfined.
     enum Step : qint64 { Limits, NoNewPrivileges, Filter };

@@ -2,7 +2,7 @@
 // of the part that is kept.
 #include "AvifDecoder.h"
 
-#include "HeifDecoder.h"
+#include "OptionalFormats.h"
 #include "PictureKind.h"
 #include "PictureSteps.h"
 #include "PlaneAverage.h"
@@ -10,6 +10,7 @@
 #include <avif/avif.h>
 
 #include <memory>
+#include <utility>
 
 namespace pilvoro {
 
@@ -115,7 +116,25 @@ AvifDecoder::~AvifDecoder()
 bool AvifDecoder::readHeader()
 {
     file_ = input_.readAll();
-    if (file_.isNull() || !(decoder_ = avifDecoderCreate()))
+    if (!file_.isNull() && parse()) {
+        const avifImage& image = *decoder_->image;
+        stored_ = QSize(int(image.width), int(image.height));
+        kept_ = keptOf(image);
+        orientation_ = orientationOf(image);
+        return true;
+    }
+    if (decoder_)
+        avifDecoderDestroy(std::exchange(decoder_, nullptr));
+    file_ = QByteArray();
+    if (!input_.problem().isNone() || !input_.seek(0))
+        return false;
+    heif_ = std::make_unique<HeifDecoder>(input_, PictureKind::Avif);
+    return heif_->readHeader();
+}
+
+bool AvifDecoder::parse()
+{
+    if (!(decoder_ = avifDecoderCreate()))
         return false;
     decoder_->maxThreads = decodingThreads;
     // Files that some encoders wrote a little off the standard, which other readers show.
@@ -123,20 +142,16 @@ bool AvifDecoder::readHeader()
     decoder_->imageSizeLimit = uint32_t(maxPicturePixels);
     decoder_->imageDimensionLimit = uint32_t(maxPictureSide);
     decoder_->ignoreExif = decoder_->ignoreXMP = AVIF_TRUE;
-    if (avifDecoderSetIOMemory(decoder_, reinterpret_cast<const uint8_t*>(file_.constData()), std::size_t(file_.size()))
-            != AVIF_RESULT_OK
-        || avifDecoderParse(decoder_) != AVIF_RESULT_OK)
-        return false;
-    parsed_ = true;
-    const avifImage& image = *decoder_->image;
-    stored_ = QSize(int(image.width), int(image.height));
-    kept_ = keptOf(image);
-    orientation_ = orientationOf(image);
-    return true;
+    return avifDecoderSetIOMemory(decoder_, reinterpret_cast<const uint8_t*>(file_.constData()),
+                                  std::size_t(file_.size()))
+               == AVIF_RESULT_OK
+           && avifDecoderParse(decoder_) == AVIF_RESULT_OK;
 }
 
 QImage AvifDecoder::readPixels()
 {
+    if (heif_)
+        return heif_->readPixels();
     switch (avifDecoderNextImage(decoder_)) {
     case AVIF_RESULT_OK: break;
     case AVIF_RESULT_OUT_OF_MEMORY: problem_ = tooLarge(kept_.size(), orientation_); return {};
@@ -161,17 +176,9 @@ QImage AvifDecoder::readPixels()
     return pixels;
 }
 
-PreparedPicture prepareAvif(PictureInput& input)
+std::unique_ptr<PictureDecoder> avifFileDecoder(PictureInput& input, PictureKind)
 {
-    {
-        AvifDecoder decoder(input);
-        PreparedPicture prepared = prepareWith(decoder, input);
-        if (decoder.parsed() || !input.problem().isNone())
-            return prepared;
-    }
-    if (!input.seek(0))
-        return {{}, input.problem().isNone() ? PictureProblem{Reason::Damaged} : input.problem()};
-    return prepareHeif(input, PictureKind::Avif);
+    return std::make_unique<AvifDecoder>(input);
 }
 
 }  // namespace pilvoro

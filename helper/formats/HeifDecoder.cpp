@@ -1,6 +1,7 @@
 // Reads a HEIF or AVIF picture with libheif into the whole picture.
 #include "HeifDecoder.h"
 
+#include "OptionalFormats.h"
 #include "PictureSteps.h"
 #include "PlaneAverage.h"
 
@@ -17,14 +18,6 @@ namespace pilvoro {
 namespace {
 
 using Reason = PictureProblem::Reason;
-
-struct Release {
-    void operator()(heif_context* context) const { heif_context_free(context); }
-    void operator()(const heif_image_handle* handle) const { heif_image_handle_release(handle); }
-    void operator()(const heif_image* image) const { heif_image_release(image); }
-    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
-    void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
-};
 
 PictureProblem problemOf(const heif_error& error, PictureKind kind, qint64 width = 0, qint64 height = 0)
 {
@@ -85,7 +78,7 @@ Colours coloursOfProfile(const heif_image* decoded, const heif_image_handle* han
     heif_color_profile_nclx* said = nullptr;
     if (heif_image_get_nclx_color_profile(decoded, &said).code != heif_error_Ok)
         heif_image_handle_get_nclx_color_profile(handle, &said);
-    const std::unique_ptr<heif_color_profile_nclx, Release> nclx(said);
+    const std::unique_ptr<heif_color_profile_nclx, HeifRelease> nclx(said);
     if (!nclx)
         return {};
     return coloursOf(int(nclx->matrix_coefficients), nclx->full_range_flag);
@@ -136,77 +129,92 @@ void prepareHeifDecoders()
     heif_init(nullptr);
 }
 
-PreparedPicture prepareHeif(PictureInput& input, PictureKind kind)
+std::unique_ptr<PictureDecoder> heifDecoder(PictureInput& input, PictureKind kind)
 {
-    const heif_chroma chroma = kind == PictureKind::Avif ? heif_chroma_undefined : storedChroma(input);
-    // Reading stopped short: that is the problem, whatever libheif made of it.
-    const auto problem = [&](const heif_error& error, qint64 width = 0, qint64 height = 0) {
-        const PictureProblem stopped = input.problem();
-        return stopped.isNone() ? problemOf(error, kind, width, height) : stopped;
-    };
-    const std::unique_ptr<heif_context, Release> context(heif_context_alloc());
-    heif_context_set_max_decoding_threads(context.get(), decodingThreads);
-    heif_error error = heif_context_read_from_reader(context.get(), &readerOfInput, &input, nullptr);
-    if (error.code != heif_error_Ok)
-        return {{}, problem(error)};
-    heif_image_handle* primary = nullptr;
-    error = heif_context_get_primary_image_handle(context.get(), &primary);
-    const std::unique_ptr<const heif_image_handle, Release> handle(primary);
-    if (error.code != heif_error_Ok)
-        return {{}, problem(error)};
-    // As the container's transforms leave it: upright.
-    const qint64 width = heif_image_handle_get_width(primary), height = heif_image_handle_get_height(primary);
-    if (const PictureProblem judged = judgeSize(width, height); !judged.isNone())
-        return {{}, judged};
+    return std::make_unique<HeifDecoder>(input, kind);
+}
 
-    // The size judged is the size decoded, or the file lied about it.
-    const auto decode = [&](heif_image** decoded, heif_colorspace colourspace, heif_chroma chroma) -> PictureProblem {
-        const std::unique_ptr<heif_decoding_options, Release> options(heif_decoding_options_alloc());
-        options->convert_hdr_to_8bit = colourspace == heif_colorspace_RGB;
-#ifdef PILVORO_HEIF_CODEC_THREADS
-        options->num_codec_threads = decodingThreads;
-#endif
-        const heif_error decoding = heif_decode_image(primary, decoded, colourspace, chroma, options.get());
-        if (decoding.code != heif_error_Ok)
-            return problem(decoding, width, height);
-        if (heif_image_get_primary_width(*decoded) != width || heif_image_get_primary_height(*decoded) != height)
-            return {Reason::Damaged};
-        return {};
-    };
-    const bool alpha = heif_image_handle_has_alpha_channel(primary);
-    const QRect crop = centreCrop(QSize(int(width), int(height)), 1);
-    // An opaque HEVC photo no smaller than the whole picture is read as its planes come; anything else, or
-    // planes laid out another way, as 8-bit RGB. libheif turns AV1's planes into RGB sooner than it hands them
-    // over as they are.
-    if (!alpha && kind != PictureKind::Avif && crop.width() >= wholeWidth) {
-        heif_image* decoded = nullptr;
-        const PictureProblem failed = decode(
-            &decoded, chroma == heif_chroma_monochrome ? heif_colorspace_monochrome : heif_colorspace_YCbCr, chroma);
-        const std::unique_ptr<const heif_image, Release> image(decoded);
-        if (!failed.isNone())
-            return {{}, failed};
-        if (QImage whole = wholePictureOfPlanes(decoded, primary, crop); !whole.isNull())
-            return {whole, {}};
+HeifDecoder::HeifDecoder(PictureInput& input, PictureKind kind) : input_(input), kind_(kind) {}
+
+HeifDecoder::~HeifDecoder() = default;
+
+bool HeifDecoder::readHeader()
+{
+    chroma_ = kind_ == PictureKind::Avif ? heif_chroma_undefined : storedChroma(input_);
+    context_.reset(heif_context_alloc());
+    heif_context_set_max_decoding_threads(context_.get(), decodingThreads);
+    heif_error error = heif_context_read_from_reader(context_.get(), &readerOfInput, &input_, nullptr);
+    if (error.code != heif_error_Ok) {
+        problem_ = problemOf(error, kind_);
+        return false;
     }
+    heif_image_handle* primary = nullptr;
+    error = heif_context_get_primary_image_handle(context_.get(), &primary);
+    handle_.reset(primary);
+    if (error.code != heif_error_Ok) {
+        problem_ = problemOf(error, kind_);
+        return false;
+    }
+    // As the container's transforms leave it: upright.
+    size_ = QSize(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary));
+    return true;
+}
+
+// The size judged is the size decoded, or the file lied about it.
+bool HeifDecoder::decode(heif_colorspace colourspace, heif_chroma chroma)
+{
+    const std::unique_ptr<heif_decoding_options, HeifRelease> options(heif_decoding_options_alloc());
+    options->convert_hdr_to_8bit = colourspace == heif_colorspace_RGB;
+#ifdef PILVORO_HEIF_CODEC_THREADS
+    options->num_codec_threads = decodingThreads;
+#endif
     heif_image* decoded = nullptr;
-    const PictureProblem failed = decode(&decoded, heif_colorspace_RGB,
-                                         alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
-    const std::unique_ptr<const heif_image, Release> image(decoded);
-    if (!failed.isNone())
-        return {{}, failed};
+    const heif_error decoding = heif_decode_image(handle_.get(), &decoded, colourspace, chroma, options.get());
+    decoded_.reset(decoded);
+    if (decoding.code != heif_error_Ok) {
+        problem_ = problemOf(decoding, kind_, size_.width(), size_.height());
+        return false;
+    }
+    if (heif_image_get_primary_width(decoded) != size_.width()
+        || heif_image_get_primary_height(decoded) != size_.height()) {
+        problem_ = {Reason::Damaged};
+        return false;
+    }
+    return true;
+}
+
+QImage HeifDecoder::readPixels()
+{
+    const heif_image_handle* primary = handle_.get();
+    const bool alpha = heif_image_handle_has_alpha_channel(primary);
+    const QRect crop = centreCrop(size_, 1);
+    // An opaque HEVC photo no smaller than the whole picture is read as its planes come, straight into the whole
+    // picture; anything else, or planes laid out another way, as 8-bit RGB. libheif turns AV1's planes into RGB
+    // sooner than it hands them over as they are.
+    if (!alpha && kind_ != PictureKind::Avif && crop.width() >= wholeWidth) {
+        if (!decode(chroma_ == heif_chroma_monochrome ? heif_colorspace_monochrome : heif_colorspace_YCbCr, chroma_))
+            return {};
+        if (QImage whole = wholePictureOfPlanes(decoded_.get(), primary, crop); !whole.isNull())
+            return whole;
+    }
+    if (!decode(heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB))
+        return {};
     int stride = 0;
-    const uint8_t* pixels = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
-    if (!pixels)
-        return {{}, {Reason::Damaged}};
+    const uint8_t* pixels = heif_image_get_plane_readonly(decoded_.get(), heif_channel_interleaved, &stride);
+    if (!pixels) {
+        problem_ = {Reason::Damaged};
+        return {};
+    }
     // A view of libheif's pixels, turned into 32-bit ones premultiplied as smooth scaling wants them.
-    const QImage view(pixels, int(width), int(height), stride,
+    const QImage view(pixels, size_.width(), size_.height(), stride,
                       !alpha                                               ? QImage::Format_RGB888
                       : heif_image_handle_is_premultiplied_alpha(primary) ? QImage::Format_RGBA8888_Premultiplied
                                                                            : QImage::Format_RGBA8888);
     const QImage stored = view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    decoded_.reset();
     if (stored.isNull())
-        return {{}, tooLarge(QSize(int(width), int(height)), 1)};
-    return {wholePictureOf(stored, 1), {}};
+        problem_ = tooLarge(size_, 1);
+    return stored;
 }
 
 }  // namespace pilvoro

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstring>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,6 +48,8 @@ bool isDamage(int messageCode)
     }
 }
 
+}  // namespace
+
 // One JPEG being read from a file. libjpeg's callbacks find it through cinfo.client_data.
 struct JpegReading {
     JpegDecompressor d{isDamage};
@@ -62,6 +63,8 @@ struct JpegReading {
 
     explicit JpegReading(PictureInput& input) : input(input) {}
 };
+
+namespace {
 
 JpegReading& readingOf(j_common_ptr cinfo)
 {
@@ -210,58 +213,71 @@ void cmykToRgb(QImage& image, bool inverted)
 
 }  // namespace
 
-PreparedPicture prepareJpeg(PictureInput& input)
+JpegDecoder::JpegDecoder(PictureInput& input) : reading_(std::make_unique<JpegReading>(input)) {}
+
+JpegDecoder::~JpegDecoder() = default;
+
+bool JpegDecoder::readHeader()
 {
-    auto reading = std::make_unique<JpegReading>(input);
-    JpegReading& r = *reading;
+    return readJpegHeader(*reading_);
+}
+
+QSize JpegDecoder::size() const
+{
+    return QSize(int(reading_->d.cinfo.image_width), int(reading_->d.cinfo.image_height));
+}
+
+int JpegDecoder::orientation() const
+{
+    return reading_->orientation;
+}
+
+qint64 JpegDecoder::maxPixels() const
+{
+    return reading_->d.cinfo.progressive_mode ? maxProgressivePixels : maxPicturePixels;
+}
+
+QImage JpegDecoder::readPixels()
+{
+    JpegReading& r = *reading_;
     const jpeg_decompress_struct& cinfo = r.d.cinfo;
-    // Known once the frame header has been read.
-    const auto tooLargeAPicture = [&] {
-        return tooLarge(QSize(int(cinfo.image_width), int(cinfo.image_height)), r.orientation);
-    };
-    const auto problem = [&] {
-        if (const PictureProblem stopped = input.problem(); !stopped.isNone())
-            return stopped;
-        switch (r.d.err.pub.msg_code) {
-        case JERR_IMAGE_TOO_BIG:  // over libjpeg's own limit, which it checks once the size is read
-        case JERR_OUT_OF_MEMORY:
-        case JERR_NO_BACKING_STORE:  // more than maxJpegMemory asked for
-            return tooLargeAPicture();
-        case JERR_BAD_PRECISION:
-        case JERR_SOF_UNSUPPORTED:
-        case JERR_CONVERSION_NOTIMPL:
-        case JERR_NOT_COMPILED:
-            return PictureProblem{Reason::Unsupported, qint64(PictureKind::Jpeg)};
-        default:
-            return PictureProblem{Reason::Damaged};
-        }
-    };
-
-    if (!readJpegHeader(r))
-        return {{}, problem()};
-    const qint64 width = cinfo.image_width, height = cinfo.image_height;
-    const bool onItsSide = liesOnItsSide(r.orientation);
-    if (const PictureProblem size = judgeSize(width, height, r.orientation,
-                                              cinfo.progressive_mode ? maxProgressivePixels : maxPicturePixels);
-        !size.isNone())
-        return {{}, size};
-
     // Four bytes a pixel either way: CMYK is turned into RGB in place.
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     constexpr J_COLOR_SPACE rgb32 = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-    if (!startJpeg(r, decodeScale(width, height, onItsSide), cmyk ? JCS_CMYK : rgb32))
-        return {{}, problem()};
+    if (!startJpeg(r, decodeScale(cinfo.image_width, cinfo.image_height, liesOnItsSide(r.orientation)),
+                   cmyk ? JCS_CMYK : rgb32))
+        return {};
     QImage decoded(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
-    if (decoded.isNull())
-        return {{}, tooLargeAPicture()};
+    lackedMemory_ = decoded.isNull();
+    if (lackedMemory_)
+        return {};
     std::vector<JSAMPROW> rows(cinfo.output_height);
     for (int y = 0; y < decoded.height(); ++y)
         rows[y] = decoded.scanLine(y);
     if (!readJpegScanlines(r.d, rows.data()))
-        return {{}, problem()};
+        return {};
     if (cmyk)
         cmykToRgb(decoded, cinfo.saw_Adobe_marker);
-    return {wholePictureOf(decoded, r.orientation), {}};
+    return decoded;
+}
+
+PictureProblem JpegDecoder::problem() const
+{
+    if (lackedMemory_)
+        return tooLarge(size(), orientation());
+    switch (reading_->d.err.pub.msg_code) {
+    case JERR_IMAGE_TOO_BIG:  // over libjpeg's own limit, which it checks once the size is read
+    case JERR_OUT_OF_MEMORY:
+    case JERR_NO_BACKING_STORE:  // more than maxJpegMemory asked for
+        return tooLarge(size(), orientation());
+    case JERR_BAD_PRECISION:
+    case JERR_SOF_UNSUPPORTED:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_NOT_COMPILED:
+        return {Reason::Unsupported, qint64(PictureKind::Jpeg)};
+    default:
+        return {Reason::Damaged};
+    }
 }
 
 }  // namespace pilvoro

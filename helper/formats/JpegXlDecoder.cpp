@@ -1,6 +1,7 @@
 // One JPEG XL read with libjxl from a player's picture file, fed as it is read, turned upright by libjxl.
 #include "JpegXlDecoder.h"
 
+#include "OptionalFormats.h"
 #include "PictureSteps.h"
 
 #include <jxl/thread_parallel_runner.h>
@@ -90,10 +91,9 @@ QImage JpegXlDecoder::readPixels()
     return pixels;
 }
 
-PreparedPicture prepareJpegXl(PictureInput& input)
+std::unique_ptr<PictureDecoder> jpegXlDecoder(PictureInput& input, PictureKind)
 {
-    JpegXlDecoder decoder(input);
-    return prepareWith(decoder, input);
+    return std::make_unique<JpegXlDecoder>(input);
 }
 
 }  // namespace pilvoro

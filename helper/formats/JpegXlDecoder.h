@@ -45,7 +45,4 @@ private:
     PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
-// A JPEG XL player's picture, as every format with a decoder class is read.
-PreparedPicture prepareJpegXl(PictureInput& input);
-
 }  // namespace pilvoro

@@ -4,7 +4,6 @@
 #include "PictureInput.h"
 #include "PictureProblem.h"
 #include "PictureSteps.h"
-#include "PreparedPicture.h"
 
 #include <QImage>
 #include <QSize>
@@ -29,8 +28,5 @@ public:
     virtual QImage readPixels() = 0;
     virtual PictureProblem problem() const = 0;
 };
-
-// The one way from a decoder's header to the whole picture.
-PreparedPicture prepareWith(PictureDecoder& decoder, PictureInput& input);
 
 }  // namespace pilvoro

@@ -22,15 +22,9 @@ qint64 PictureInput::read(char* data, qint64 max)
 {
     if (cancelled() || stop_ != Stop::No)
         return -1;
-    if (left_ == 0) {
-        // A file that has grown since it was opened could go on for ever: a byte more is enough to stop.
-        char more;
-        const qint64 n = device_.read(&more, 1);
-        if (n == 0)
-            return 0;
-        stop_ = n < 0 ? Stop::ReadError : Stop::Grew;
-        return -1;
-    }
+    // A file that grows while it is read could go on for ever.
+    if (left_ == 0)
+        return 0;
     const qint64 n = device_.read(data, std::min(max, left_));
     if (n < 0) {
         stop_ = Stop::ReadError;
@@ -46,7 +40,7 @@ QByteArray PictureInput::readAll()
     try {
         bytes.resize(left_);
     } catch (const std::bad_alloc&) {
-        lackedMemory_ = true;
+        stop_ = Stop::LackedMemory;
         return {};
     }
     qint64 done = 0;
@@ -77,7 +71,8 @@ PictureProblem PictureInput::problem() const
     switch (stop_) {
     case Stop::Cancelled: return {Reason::Cancelled};
     case Stop::ReadError: return {Reason::CannotRead};
-    case Stop::Grew: return {Reason::Damaged};  // what was read is not the file that was opened
+    // A picture's file is far smaller than its pixels: one that cannot be held is larger than any picture.
+    case Stop::LackedMemory: return {Reason::FileTooLarge, size_};
     case Stop::No: break;
     }
     return {};

@@ -12,17 +12,17 @@ namespace pilvoro {
 
 class PictureInput {
 public:
-    enum class Stop { No, Cancelled, ReadError, Grew };
+    enum class Stop { No, Cancelled, ReadError, LackedMemory };
 
     // size: what the file held when it was opened.
     PictureInput(QIODevice& device, qint64 size, const std::atomic<bool>* cancel);
 
-    // Up to max bytes into data: how many, 0 at the end of the file as opened, -1 once reading has stopped.
+    // Up to max bytes into data: how many, 0 at the end of the file as opened (whatever was added to it since is
+    // never read), -1 once reading has stopped.
     qint64 read(char* data, qint64 max);
     // The whole file as opened, for decoders that need it in memory; null once reading has stopped, when the file
-    // ended early or when the memory is not there (lackedMemory()).
+    // ended early or when the memory is not there (which stops reading).
     QByteArray readAll();
-    bool lackedMemory() const { return lackedMemory_; }
     // For decoders that read a file in any order: to a place within the file as opened; false once reading has
     // stopped or when the place is outside it.
     bool seek(qint64 position);
@@ -40,7 +40,6 @@ private:
     qint64 left_;
     const std::atomic<bool>* cancel_;
     Stop stop_ = Stop::No;
-    bool lackedMemory_ = false;
 };
 
 }  // namespace pilvoro

@@ -2,12 +2,10 @@
 // 600×450 whole picture of it.
 #include "PlayerPicture.h"
 
-#include "AvifDecoder.h"
 #include "BmpDecoder.h"
 #include "GifDecoder.h"
-#include "HeifDecoder.h"
 #include "JpegDecoder.h"
-#include "JpegXlDecoder.h"
+#include "OptionalFormats.h"
 #include "PictureFile.h"
 #include "PictureInput.h"
 #include "PictureKind.h"
@@ -18,6 +16,8 @@
 
 #include <QBuffer>
 #include <QFile>
+
+#include <memory>
 
 namespace pilvoro {
 
@@ -39,14 +39,24 @@ PreparedPicture refused(const PictureProblem& problem)
 }
 
 template <class Decoder>
-PreparedPicture prepareWith(PictureInput& input)
+std::unique_ptr<PictureDecoder> made(PictureInput& input, PictureKind)
 {
-    Decoder decoder(input);
-    return prepareWith(decoder, input);
+    return std::make_unique<Decoder>(input);
 }
 
-}  // namespace
+// Every kind of picture the game plays and its decoder, null where the helper was built without it.
+constexpr struct {
+    PictureKind kind;
+    std::unique_ptr<PictureDecoder> (*decoder)(PictureInput&, PictureKind);
+} decoders[] = {
+    {PictureKind::Jpeg, made<JpegDecoder>}, {PictureKind::Png, made<PngDecoder>},
+    {PictureKind::Heif, heifDecoder},       {PictureKind::Avif, avifFileDecoder},
+    {PictureKind::WebP, made<WebPDecoder>}, {PictureKind::JpegXl, jpegXlDecoder},
+    {PictureKind::Tiff, made<TiffDecoder>}, {PictureKind::Gif, made<GifDecoder>},
+    {PictureKind::Bmp, made<BmpDecoder>},
+};
 
+// The one way from a decoder's header to the whole picture.
 PreparedPicture prepareWith(PictureDecoder& decoder, PictureInput& input)
 {
     // The input's reason to stop, when it has one, is why the decoder failed.
@@ -72,6 +82,8 @@ PreparedPicture prepareWith(PictureDecoder& decoder, PictureInput& input)
     return {wholePictureOf(pixels, decoder.orientation()), {}};
 }
 
+}  // namespace
+
 PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel)
 {
     if (isCancelled(cancel))
@@ -86,16 +98,15 @@ PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* can
         return refused(cannotRead);
     start.truncate(n);
     PictureInput input(file, size, cancel);
-    switch (const PictureKind kind = pictureKind(start)) {
-    case PictureKind::Jpeg: return prepareJpeg(input);
-    case PictureKind::Png: return prepareWith<PngDecoder>(input);
-    case PictureKind::Heif: return prepareHeif(input, kind);
-    case PictureKind::Avif: return prepareAvif(input);
-    case PictureKind::WebP: return prepareWith<WebPDecoder>(input);
-    case PictureKind::JpegXl: return prepareJpegXl(input);
-    case PictureKind::Tiff: return prepareWith<TiffDecoder>(input);
-    case PictureKind::Gif: return prepareWith<GifDecoder>(input);
-    case PictureKind::Bmp: return prepareWith<BmpDecoder>(input);
+    const PictureKind kind = pictureKind(start);
+    for (const auto& format : decoders)
+        if (format.kind == kind) {
+            const std::unique_ptr<PictureDecoder> decoder = format.decoder(input, kind);
+            if (!decoder)
+                return refused({Reason::LeftOut, qint64(kind)});
+            return prepareWith(*decoder, input);
+        }
+    switch (kind) {
     case PictureKind::SvgDrawing:
     case PictureKind::PhotoshopDocument:
     case PictureKind::CameraRaw:

@@ -19,7 +19,7 @@ namespace pilvoro {
 // picture helper; this reads in the calling process.
 PreparedPicture preparePicture(const QByteArray& path, const std::atomic<bool>* cancel = nullptr);
 // The same for an open file, whose size() is what it held when opened: a larger file than any picture allowed
-// is refused before a byte of it is read, and a file that grows while it is read is damaged.
+// is refused before a byte of it is read, and only the bytes it held when opened are read.
 PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel = nullptr);
 // The same for a file's bytes already in memory.
 PreparedPicture preparePictureData(const QByteArray& bytes, const std::atomic<bool>* cancel = nullptr);

@@ -37,11 +37,8 @@ bool WebPDecoder::readHeader()
 {
     // libwebp reads from memory; a picture's file is far smaller than its pixels.
     file_ = input_.readAll();
-    if (file_.isNull()) {
-        if (input_.lackedMemory())
-            problem_ = {Reason::FileTooLarge, input_.size()};
+    if (file_.isNull())
         return false;
-    }
     const WebPData data{reinterpret_cast<const uint8_t*>(file_.constData()), std::size_t(file_.size())};
     demuxer_.reset(WebPDemux(&data));
     if (!demuxer_)

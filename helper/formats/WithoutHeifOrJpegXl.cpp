@@ -1,28 +1,26 @@
 // The light picture helper links neither libheif, libavif nor libjxl. The game hands it no HEIF, AVIF or JPEG XL
 // file, so one seen here changed after the game looked at it.
-#include "AvifDecoder.h"
-#include "HeifDecoder.h"
-#include "JpegXlDecoder.h"
+#include "OptionalFormats.h"
 
 namespace pilvoro {
 
+std::unique_ptr<PictureDecoder> heifDecoder(PictureInput&, PictureKind)
+{
+    return nullptr;
+}
+
+std::unique_ptr<PictureDecoder> avifFileDecoder(PictureInput&, PictureKind)
+{
+    return nullptr;
+}
+
+std::unique_ptr<PictureDecoder> jpegXlDecoder(PictureInput&, PictureKind)
+{
+    return nullptr;
+}
+
 void prepareHeifDecoders()
 {
-}
-
-PreparedPicture prepareHeif(PictureInput&, PictureKind)
-{
-    return {{}, {PictureProblem::Reason::Damaged}};
-}
-
-PreparedPicture prepareAvif(PictureInput&)
-{
-    return {{}, {PictureProblem::Reason::Damaged}};
-}
-
-PreparedPicture prepareJpegXl(PictureInput&)
-{
-    return {{}, {PictureProblem::Reason::Damaged}};
 }
 
 }  // namespace pilvoro

@@ -153,16 +153,18 @@ private slots:
     }
 
     // The light helper has neither libheif, libavif nor libjxl, which take a third of a helper's start; handed such
-    // a file anyway, which the game never does, it says the picture is damaged.
+    // a file anyway, which the game never does, it says it does not read that format.
     void lightHelperWithoutHeifOrJpegXl_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("problem");
         const QImage pixels = fixtures::quadrants(800, 600);
         QTest::newRow("JPEG") << photo << "";
-        QTest::newRow("HEIC") << fixtures::heifOf(pixels, heif_compression_HEVC) << "the picture is damaged";
-        QTest::newRow("AVIF") << fixtures::heifOf(pixels, heif_compression_AV1) << "the picture is damaged";
-        QTest::newRow("JPEG XL") << fixtures::jxlOf(pixels) << "the picture is damaged";
+        QTest::newRow("HEIC") << fixtures::heifOf(pixels, heif_compression_HEVC)
+                              << "this picture helper does not read HEIF pictures";
+        QTest::newRow("AVIF") << fixtures::heifOf(pixels, heif_compression_AV1)
+                              << "this picture helper does not read AVIF pictures";
+        QTest::newRow("JPEG XL") << fixtures::jxlOf(pixels) << "this picture helper does not read JPEG XL pictures";
     }
     void lightHelperWithoutHeifOrJpegXl()
     {
