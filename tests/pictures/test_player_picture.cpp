@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QPainter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <webp/decode.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +71,27 @@ QByteArray fileBytes(const QString& name)
 QImage filePicture(const QString& name)
 {
     return QImage(QStringLiteral(PICTURE_FILES "/") + name);
+}
+
+// The whole of a WebP as libwebp decodes it, without cropping.
+QImage webpDecoded(const QByteArray& webp)
+{
+    int width = 0, height = 0;
+    uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(webp.constData()), std::size_t(webp.size()), &width,
+                                   &height);
+    if (!rgba)
+        qFatal("cannot decode a WebP");
+    const QImage image = QImage(rgba, width, height, QImage::Format_RGBA8888).copy();
+    WebPFree(rgba);
+    return image;
+}
+
+QImage overWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    return flat;
 }
 
 // The PNG with one more chunk right after its header chunk; its checksum made wrong when asked.
@@ -440,6 +464,16 @@ void TestPlayerPicture::crop_data()
     QTest::newRow("AVIF, grey") << fileBytes("quarters-grey.avif") << filePicture("quarters-grey.png") << all << 3.0;
     QTest::newRow("AVIF, transparency over white") << fileBytes("see-through.avif")
                                                    << filePicture("see-through-over-white.png") << all << 3.0;
+    // Written by cwebp: transparency filtered, the crop starting below the first row.
+    const QImage tallOverWhite = filePicture("tall-over-white.png");
+    QTest::newRow("WebP, transparency filtered by gradient") << fileBytes("tall-gradient-alpha.webp") << tallOverWhite
+                                                             << QRect(0, 40, 160, 120) << 3.0;
+    // Filtered horizontally, which libwebp's cropped decoding gets wrong; beside its whole decoding.
+    QByteArray horizontal = fileBytes("tall-vertical-alpha.webp");
+    const qsizetype alphaHeader = horizontal.indexOf("ALPH") + 8;
+    horizontal[alphaHeader] = char((horizontal[alphaHeader] & ~0x0C) | 0x04);
+    QTest::newRow("WebP, transparency filtered horizontally") << horizontal << overWhite(webpDecoded(horizontal))
+                                                              << QRect(0, 40, 160, 120) << 1.0;
     // Written by ImageMagick.
     const QImage grey = filePicture("quarters-grey.png");
     QTest::newRow("TIFF, 32-bit floating point, predictor 3") << fileBytes("quarters-float32.tif") << quarters << all

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Makes the pictures other programs wrote for the picture tests, with Debian's ImageMagick and avifenc, from the pictures they show (quarters*.png). Run in this folder; the files are committed.
+# Makes the pictures other programs wrote for the picture tests, with Debian's ImageMagick, avifenc and cwebp,
+# each beside the picture it shows. Run in this folder; the files are committed.
 set -e
 im=/usr/bin/convert
 [ -x "$im" ] || im=convert
@@ -43,6 +44,15 @@ avif -g 2x1 quarters.png quarters-grid.avif
 avif -y 400 quarters-grey.png quarters-grey.avif
 avif see-through.png see-through.avif
 avif -d 10 -y 420 --irot 3 photo-turned.png photo-irot.avif
+
+# WebP whose transparency is stored with a prediction filter (gradient, vertical), tall so that the crop starts
+# below the first row.
+"$im" -size 160x200 gradient:'#ff000000-#2040ffff' \( -size 160x200 xc:none -fill '#30a040' \
+      -draw 'rectangle 0,0 79,99' -fill '#3040c080' -draw 'rectangle 80,100 159,199' -fill '#00000040' \
+      -draw 'circle 80,100 120,100' \) -compose over -composite PNG32:tall-see-through.png
+"$im" tall-see-through.png -background white -alpha remove -alpha off PNG24:tall-over-white.png
+cwebp -quiet -q 90 -alpha_filter fast tall-see-through.png -o tall-gradient-alpha.webp
+cwebp -quiet -q 90 -alpha_filter best tall-see-through.png -o tall-vertical-alpha.webp
 
 # TIFF of the samples scanners and HDR tools write: floating point (one with predictor 3), 12-bit grey, 32-bit
 # integers. (ImageMagick's signed samples are its unsigned ones marked signed, so the tests write their own.)
