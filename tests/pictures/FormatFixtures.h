@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace pilvoro::fixtures {
@@ -389,6 +391,65 @@ inline QByteArray bmpOf(const QImage& picture, int bits, bool topDown = false, b
     }
     const quint32 offset = quint32(14 + info.size());
     return "BM" + littleEndian(offset + quint32(pixels.size())) + littleEndian(0) + littleEndian(offset) + info + pixels;
+}
+
+// A GIF of one frame whose LZW codes start at 12 bits (a minimum code size of 11, which browsers read); the
+// palette the picture's first 256 colours.
+inline QByteArray gifWithWideCodes(const QImage& picture)
+{
+    std::vector<QRgb> palette;
+    QByteArray codes;
+    quint32 bits = 0;
+    int held = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << held;
+        for (held += 12; held >= 8; held -= 8, bits >>= 8)
+            codes += char(bits & 0xFF);
+    };
+    // The table: the code of each string seen, by the code of its prefix and its last index.
+    constexpr int clear = 2048, end = 2049;
+    std::map<std::pair<int, int>, int> table;
+    int next = clear + 2, current = -1;
+    put(clear);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            auto at = std::find(palette.begin(), palette.end(), picture.pixel(x, y));
+            if (at == palette.end())
+                at = palette.insert(palette.end(), picture.pixel(x, y));
+            const int index = int(at - palette.begin());
+            if (current < 0) {
+                current = index;
+                continue;
+            }
+            if (const auto known = table.find({current, index}); known != table.end()) {
+                current = known->second;
+                continue;
+            }
+            put(current);
+            if (next < 4096) {
+                table[{current, index}] = next++;
+            } else {
+                put(clear);
+                table.clear();
+                next = clear + 2;
+            }
+            current = index;
+        }
+    put(current);
+    put(end);
+    if (held > 0)
+        codes += char(bits & 0xFF);
+    palette.resize(256);
+    const auto u16 = [](int v) { return QByteArray(1, char(v & 0xFF)) + char(v >> 8); };
+    QByteArray gif = "GIF89a" + u16(picture.width()) + u16(picture.height()) + QByteArray("\xF7\0\0", 3);
+    for (const QRgb colour : palette)
+        gif += QByteArray(1, char(qRed(colour))) + char(qGreen(colour)) + char(qBlue(colour));
+    gif += ',' + u16(0) + u16(0) + u16(picture.width()) + u16(picture.height()) + '\0' + '\x0B';
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        gif += char(block.size()) + block;
+    }
+    return gif + QByteArray("\0;", 2);
 }
 
 // A BMP of runs in RLE8 (bits 8) or RLE4 (bits 4), stored bottom-up, its palette black, red, green, blue.

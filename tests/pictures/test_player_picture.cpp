@@ -365,6 +365,7 @@ void TestPlayerPicture::corners_data()
     QTest::newRow("GIF, interlaced") << gifOf({pixels}, true) << red << green << blue << yellow;
     QTest::newRow("GIF, transparency over white") << gifOf({quadrants(800, 600, clear, green, blue, yellow)}) << white
                                                   << green << blue << yellow;
+    QTest::newRow("GIF, codes from 12 bits") << gifWithWideCodes(pixels) << red << green << blue << yellow;
     QTest::newRow("GIF, animated: the first frame") << gifOf({pixels, reversed}) << red << green << blue << yellow;
     QTest::newRow("BMP, 24 bits") << bmpOf(pixels, 24) << red << green << blue << yellow;
     QTest::newRow("BMP, 32 bits, top-down") << bmpOf(pixels, 32, true) << red << green << blue << yellow;
@@ -444,6 +445,11 @@ void TestPlayerPicture::crop_data()
     QTest::newRow("HEIC, tall") << heifOf(tall, heif_compression_HEVC) << tall << QRect(0, 600, 600, 450) << 3.0;
     const QImage odd = textured(1601, 1001);
     QTest::newRow("HEIC, odd sides") << heifOf(odd, heif_compression_HEVC) << odd << QRect(134, 1, 1332, 999) << 3.0;
+    // Codes standing for long strings, the table filled and started again.
+    const QImage fewColours = textured(800, 600).convertToFormat(QImage::Format_Indexed8).convertToFormat(
+        QImage::Format_RGB32);
+    QTest::newRow("GIF, codes from 12 bits") << gifWithWideCodes(fewColours) << fewColours << QRect(0, 0, 800, 600)
+                                             << 0.5;
 
     // Written by ImageMagick; each beside the picture it shows.
     const QImage quarters = filePicture("quarters.png");
@@ -619,6 +625,12 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("JPEG XL with noise in its data") << jxlNoise << "the picture is damaged";
     QTest::newRow("TIFF cut off") << tiff.left(tiff.size() / 2) << "the picture is damaged";
     QTest::newRow("GIF cut off") << gif.left(gif.size() * 2 / 3) << "the picture is damaged";
+    const QByteArray wideCodes = gifWithWideCodes(pixels);
+    QTest::newRow("GIF of codes from 12 bits, cut off") << wideCodes.left(wideCodes.size() * 2 / 3)
+                                                        << "the picture is damaged";
+    QByteArray tooWide = wideCodes;
+    tooWide[13 + 256 * 3 + 10] = 12;  // a minimum code size of 12: codes from 13 bits
+    QTest::newRow("GIF of codes from 13 bits") << tooWide << "the picture is damaged";
     QTest::newRow("BMP cut off") << bmp.left(bmp.size() * 2 / 3) << "the picture is damaged";
     QTest::newRow("BMP cut off in its header") << bmp.left(30) << "the picture is damaged";
     QByteArray jpegInside = bmpOf(pixels, 24);
