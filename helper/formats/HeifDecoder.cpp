@@ -6,12 +6,16 @@
 #include "PlaneAverage.h"
 
 #include <QByteArrayView>
+#include <QtEndian>
 
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace pilvoro {
 
@@ -52,6 +56,128 @@ heif_chroma storedChroma(PictureInput& input)
     case 3: return heif_chroma_444;
     default: return heif_chroma_420;
     }
+}
+
+// The boxes of an ISO media file held in memory, one after another.
+struct Boxes {
+    QByteArrayView bytes;
+
+    static quint32 u32(QByteArrayView at) { return qFromBigEndian<quint32>(at.data()); }
+    // The next box: its type and what it holds; false at the end or where a box does not fit.
+    bool next(QByteArrayView& type, QByteArrayView& content)
+    {
+        if (bytes.size() < 8)
+            return false;
+        const quint32 size = u32(bytes);
+        if (size < 8 || size > quint64(bytes.size()))
+            return false;
+        type = bytes.sliced(4, 4);
+        content = bytes.sliced(8, size - 8);
+        bytes = bytes.sliced(size);
+        return true;
+    }
+};
+
+// The primary image's size as its container's transforms leave it: its size box, then its crop and rotation boxes
+// in their order, wherever the size box is listed; invalid where the boxes cannot be read. libheif 1.15 takes the
+// boxes in the order they are listed, so a rotation or crop before the size is lost on it (and its own files,
+// which list the rotation first, give the size box the turned size).
+QSize transformedSize(QByteArrayView meta)
+{
+    quint32 primary = 0;
+    QByteArrayView properties, associations, type, content;
+    for (Boxes boxes{meta.size() >= 4 ? meta.sliced(4) : QByteArrayView()}; boxes.next(type, content);) {
+        if (type == "pitm" && content.size() >= 6 && (content[0] == 0 || content.size() >= 8))
+            primary = content[0] == 0 ? qFromBigEndian<quint16>(content.data() + 4) : Boxes::u32(content.sliced(4));
+        QByteArrayView innerType, innerContent;
+        if (type == "iprp")
+            for (Boxes inner{content}; inner.next(innerType, innerContent);) {
+                if (innerType == "ipco")
+                    properties = innerContent;
+                else if (innerType == "ipma")
+                    associations = innerContent;
+            }
+    }
+    std::vector<std::pair<QByteArrayView, QByteArrayView>> listed;
+    for (Boxes boxes{properties}; boxes.next(type, content);)
+        listed.emplace_back(type, content);
+    if (associations.size() < 8)
+        return {};
+    const bool longIds = associations[0] != 0, longIndexes = associations[3] & 1;
+    qsizetype at = 8;
+    for (quint32 entries = Boxes::u32(associations.sliced(4)); entries > 0; --entries) {
+        if (at + (longIds ? 5 : 3) > associations.size())
+            return {};
+        const quint32 item =
+            longIds ? Boxes::u32(associations.sliced(at)) : qFromBigEndian<quint16>(associations.data() + at);
+        at += longIds ? 4 : 2;
+        const int count = quint8(associations[at++]);
+        if (at + count * (longIndexes ? 2 : 1) > associations.size())
+            return {};
+        if (item != primary) {
+            at += count * (longIndexes ? 2 : 1);
+            continue;
+        }
+        QSize size;
+        std::vector<std::pair<QByteArrayView, QByteArrayView>> transforms;
+        for (int i = 0; i < count; ++i) {
+            const int index = longIndexes ? qFromBigEndian<quint16>(associations.data() + at) & 0x7FFF
+                                          : quint8(associations[at]) & 0x7F;
+            at += longIndexes ? 2 : 1;
+            if (index < 1 || index > int(listed.size()))
+                continue;
+            const auto& [kind, held] = listed[std::size_t(index - 1)];
+            if (kind == "ispe" && held.size() >= 12)
+                size = QSize(int(std::min<quint32>(Boxes::u32(held.sliced(4)), INT_MAX)),
+                             int(std::min<quint32>(Boxes::u32(held.sliced(8)), INT_MAX)));
+            else if (kind == "irot" || kind == "clap")
+                transforms.emplace_back(kind, held);
+        }
+        if (size.isEmpty())
+            return {};
+        for (const auto& [kind, held] : transforms) {
+            if (kind == "irot" && !held.isEmpty() && (held[0] & 1))
+                size.transpose();
+            const auto fraction = [&](int i) {
+                const quint32 denominator = Boxes::u32(held.sliced(8 * i + 4));
+                return denominator ? std::lround(double(Boxes::u32(held.sliced(8 * i))) / denominator) : 0;
+            };
+            if (kind == "clap" && held.size() >= 16 && fraction(0) > 0 && fraction(1) > 0)
+                size = QSize(int(std::min<long>(fraction(0), size.width())),
+                             int(std::min<long>(fraction(1), size.height())));
+        }
+        return size;
+    }
+    return {};
+}
+
+// The content of the file's top-level meta box, up to 4 MiB; empty where there is none. The input is left at the
+// file's start.
+QByteArray metaBox(PictureInput& input)
+{
+    QByteArray meta;
+    char header[16];
+    for (qint64 at = 0; at + 8 <= input.size() && input.seek(at) && input.read(header, 8) == 8;) {
+        qint64 size = qFromBigEndian<quint32>(header);
+        qint64 headerSize = 8;
+        if (size == 1 && input.read(header + 8, 8) == 8) {
+            size = qint64(qFromBigEndian<quint64>(header + 8) & 0x7FFF'FFFF'FFFF'FFFF);
+            headerSize = 16;
+        }
+        if (size < headerSize)
+            break;
+        if (QByteArrayView(header + 4, 4) == "meta") {
+            if (size - headerSize <= 4 * 1024 * 1024) {
+                meta.resize(size - headerSize);
+                if (input.read(meta.data(), meta.size()) != meta.size())
+                    meta.clear();
+            }
+            break;
+        }
+        at += size;
+    }
+    input.seek(0);
+    return meta;
 }
 
 // libheif reads the file through the input, the parts it needs as it needs them, rather than from a copy of the
@@ -141,6 +267,7 @@ HeifDecoder::~HeifDecoder() = default;
 bool HeifDecoder::readHeader()
 {
     chroma_ = kind_ == PictureKind::Avif ? heif_chroma_undefined : storedChroma(input_);
+    const QByteArray meta = metaBox(input_);
     context_.reset(heif_context_alloc());
     heif_context_set_max_decoding_threads(context_.get(), decodingThreads);
     heif_error error = heif_context_read_from_reader(context_.get(), &readerOfInput, &input_, nullptr);
@@ -157,6 +284,7 @@ bool HeifDecoder::readHeader()
     }
     // As the container's transforms leave it: upright.
     size_ = QSize(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary));
+    orderedSize_ = transformedSize(meta);
     return true;
 }
 
@@ -175,11 +303,12 @@ bool HeifDecoder::decode(heif_colorspace colourspace, heif_chroma chroma)
         problem_ = problemOf(decoding, kind_, size_.width(), size_.height());
         return false;
     }
-    if (heif_image_get_primary_width(decoded) != size_.width()
-        || heif_image_get_primary_height(decoded) != size_.height()) {
+    const QSize decodedSize(heif_image_get_primary_width(decoded), heif_image_get_primary_height(decoded));
+    if (decodedSize != size_ && decodedSize != orderedSize_) {
         problem_ = {Reason::Damaged};
         return false;
     }
+    size_ = decodedSize;
     return true;
 }
 
@@ -194,7 +323,7 @@ QImage HeifDecoder::readPixels()
     if (!alpha && kind_ != PictureKind::Avif && crop.width() >= wholeWidth) {
         if (!decode(chroma_ == heif_chroma_monochrome ? heif_colorspace_monochrome : heif_colorspace_YCbCr, chroma_))
             return {};
-        if (QImage whole = wholePictureOfPlanes(decoded_.get(), primary, crop); !whole.isNull())
+        if (QImage whole = wholePictureOfPlanes(decoded_.get(), primary, centreCrop(size_, 1)); !whole.isNull())
             return whole;
     }
     if (!decode(heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB))

@@ -118,4 +118,16 @@ inline QByteArray withClaimedHeifSize(QByteArray file, quint32 width, quint32 he
     return file;
 }
 
+// A HEIF as the standard has it with its rotation box listed before its size box: libheif writes that order but
+// gives the size box the turned size, where the standard gives it the coded one; here it holds the coded one.
+inline QByteArray withCodedSizeBox(QByteArray file)
+{
+    const qsizetype ispe = file.indexOf("ispe");
+    if (ispe < 0 || file.indexOf("irot") < 0)
+        return {};
+    const QByteArray width = file.mid(ispe + 8, 4), height = file.mid(ispe + 12, 4);
+    file.replace(ispe + 8, 8, height + width);
+    return file;
+}
+
 }  // namespace pilvoro::fixtures

@@ -329,6 +329,8 @@ void TestPlayerPicture::corners_data()
         << heifOf(large, heif_compression_HEVC, 6, exifBlock(6).mid(6)) << blue << red << yellow << green;
     QTest::newRow("HEIC turned left by its container, EXIF saying upright")
         << heifOf(large, heif_compression_HEVC, 6, exifBlock(1).mid(6)) << blue << red << yellow << green;
+    QTest::newRow("HEIC turned by a rotation box listed before its size box")
+        << withCodedSizeBox(heifOf(large, heif_compression_HEVC, 6)) << blue << red << yellow << green;
     QTest::newRow("AVIF mirrored by its container") << heifOf(photo, heif_compression_AV1, 2) << green << red
                                                     << yellow << blue;
 
