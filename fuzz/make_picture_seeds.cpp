@@ -99,7 +99,8 @@ int main(int argc, char** argv)
     write(QStringLiteral("2-bit.bmp"), bmpOf(picture, 2));
     write(QStringLiteral("runs-8.bmp"), bmpOfRuns(8, 96, 72, QByteArray("\x60\1\0\0\0\2\4\2\0\3\1\2\3\0\0\1", 16)));
     write(QStringLiteral("runs-4.bmp"), bmpOfRuns(4, 96, 72, QByteArray("\x60\x12\0\0\0\5\x31\x20\x10\0\0\1", 12)));
-    write(QStringLiteral("signed-tiles.tif"), tiffOf(picture, {.bitsPerSample = 16, .tiled = true, .signedSamples = true}));
+    write(QStringLiteral("signed-tiles.tif"),
+          tiffOf(picture, {.bitsPerSample = 16, .tiled = true, .signedSamples = true}));
     // AVIF sequences, crops, turns and grids; RLE and OS/2 BMPs; TIFFs of floating point and unusual integers; WebPs
     // with filtered transparency.
     const QDir written(QStringLiteral(PICTURE_FILES));

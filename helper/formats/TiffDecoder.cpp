@@ -183,7 +183,8 @@ bool TiffDecoder::ownSamples(bool& readable)
     TIFFGetFieldDefaulted(tiff_, TIFFTAG_PLANARCONFIG, &planar);
     TIFFGetField(tiff_, TIFFTAG_PHOTOMETRIC, &photometric);
     const bool floating = format == SAMPLEFORMAT_IEEEFP, isSigned = format == SAMPLEFORMAT_INT;
-    if (!floating && !(isSigned && bits >= 8) && !(format == SAMPLEFORMAT_UINT && (bits == 12 || bits == 24 || bits == 32)))
+    const bool unusualUnsigned = format == SAMPLEFORMAT_UINT && (bits == 12 || bits == 24 || bits == 32);
+    if (!floating && !(isSigned && bits >= 8) && !unusualUnsigned)
         return false;
     samples_ = {.bits = bits, .perPixel = perPixel, .floating = floating, .isSigned = isSigned,
                 .whiteIsZero = photometric == PHOTOMETRIC_MINISWHITE,
@@ -196,7 +197,8 @@ bool TiffDecoder::ownSamples(bool& readable)
         samples_.alpha = colours;
         samples_.associated = kinds[0] == EXTRASAMPLE_ASSOCALPHA;
     }
-    const bool knownBits = floating ? bits == 32 || bits == 64 : bits == 8 || bits == 12 || bits == 16 || bits == 24 || bits == 32;
+    const bool knownBits =
+        floating ? bits == 32 || bits == 64 : bits == 8 || bits == 12 || bits == 16 || bits == 24 || bits == 32;
     readable = knownBits && planar == PLANARCONFIG_CONTIG && perPixel >= colours + (samples_.alpha >= 0)
                && (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE
                    || photometric == PHOTOMETRIC_RGB);
@@ -297,12 +299,14 @@ QImage TiffDecoder::readOwnSamples()
         for (uint32_t x = 0; x < uint32_t(size_.width()); x += blockWidth) {
             if (input_.cancelled())
                 return {};
-            const tmsize_t read =
-                tiled ? TIFFReadEncodedTile(tiff_, TIFFComputeTile(tiff_, x, y, 0, 0), block.data(), tmsize_t(block.size()))
-                      : TIFFReadEncodedStrip(tiff_, TIFFComputeStrip(tiff_, y, 0), block.data(), tmsize_t(block.size()));
+            const tmsize_t size = tmsize_t(block.size());
+            const tmsize_t read = tiled ? TIFFReadEncodedTile(tiff_, TIFFComputeTile(tiff_, x, y, 0, 0), block.data(), size)
+                                        : TIFFReadEncodedStrip(tiff_, TIFFComputeStrip(tiff_, y, 0), block.data(), size);
             const uint32_t rows = std::min(blockHeight, uint32_t(size_.height()) - y);
             const int count = int(std::min(blockWidth, uint32_t(size_.width()) - x));
-            if (read < 0 || read < tmsize_t(rowBytes * (rows - 1)) + tmsize_t((qint64(count) * samples_.perPixel * samples_.bits + 7) / 8)) {
+            // The block's last row needs only the part that lies within the picture.
+            const qint64 lastRow = (qint64(count) * samples_.perPixel * samples_.bits + 7) / 8;
+            if (read < 0 || qint64(read) < rowBytes * (rows - 1) + lastRow) {
                 if (lackedMemory_)
                     problem_ = tooLarge(size_, orientation_);
                 return {};

@@ -455,9 +455,10 @@ inline QByteArray gifWithWideCodes(const QImage& picture)
 // A BMP of runs in RLE8 (bits 8) or RLE4 (bits 4), stored bottom-up, its palette black, red, green, blue.
 inline QByteArray bmpOfRuns(int bits, int width, int height, const QByteArray& runs)
 {
-    QByteArray info = littleEndian(40) + littleEndian(quint32(width)) + littleEndian(quint32(height)) + littleEndian(1, 2)
-                      + littleEndian(quint32(bits), 2) + littleEndian(bits == 8 ? 1 : 2) + littleEndian(quint32(runs.size()))
-                      + littleEndian(2835) + littleEndian(2835) + littleEndian(4) + littleEndian(0);
+    QByteArray info = littleEndian(40) + littleEndian(quint32(width)) + littleEndian(quint32(height))
+                      + littleEndian(1, 2) + littleEndian(quint32(bits), 2) + littleEndian(bits == 8 ? 1 : 2)
+                      + littleEndian(quint32(runs.size())) + littleEndian(2835) + littleEndian(2835) + littleEndian(4)
+                      + littleEndian(0);
     info += QByteArray("\0\0\0\0" "\0\0\xFF\0" "\0\xFF\0\0" "\xFF\0\0\0", 16);
     const quint32 offset = quint32(14 + info.size());
     return "BM" + littleEndian(offset + quint32(runs.size())) + littleEndian(0) + littleEndian(offset) + info + runs;
