@@ -105,7 +105,7 @@ QImage rgbOf(const avifImage& image, QRect crop)
 
 }  // namespace
 
-AvifDecoder::AvifDecoder(PictureInput& input) : input_(input) {}
+AvifDecoder::AvifDecoder(PictureInput& input) : PictureDecoder(input) {}
 
 AvifDecoder::~AvifDecoder()
 {
@@ -129,7 +129,10 @@ bool AvifDecoder::readHeader()
     if (!input_.problem().isNone() || !input_.seek(0))
         return false;
     heif_ = std::make_unique<HeifDecoder>(input_, PictureKind::Avif);
-    return heif_->readHeader();
+    if (heif_->readHeader())
+        return true;
+    problem_ = heif_->problem();
+    return false;
 }
 
 bool AvifDecoder::parse()
@@ -150,8 +153,11 @@ bool AvifDecoder::parse()
 
 QImage AvifDecoder::readPixels()
 {
-    if (heif_)
-        return heif_->readPixels();
+    if (heif_) {
+        QImage pixels = heif_->readPixels();
+        problem_ = heif_->problem();
+        return pixels;
+    }
     switch (avifDecoderNextImage(decoder_)) {
     case AVIF_RESULT_OK: break;
     case AVIF_RESULT_OUT_OF_MEMORY: problem_ = tooLarge(kept_.size(), orientation_); return {};

@@ -21,8 +21,6 @@ class AvifDecoder : public PictureDecoder {
 public:
     explicit AvifDecoder(PictureInput& input);
     ~AvifDecoder() override;
-    AvifDecoder(const AvifDecoder&) = delete;
-    AvifDecoder& operator=(const AvifDecoder&) = delete;
 
     // Parses the file's boxes; false when neither libavif nor libheif can (problem() says why, unless the input
     // stopped).
@@ -33,20 +31,17 @@ public:
     // The primary image or a sequence's first frame: an opaque photo averaged down from its planes to the whole
     // picture, anything else the centre crop in RGB; null when it cannot be decoded, or not at the size parsed.
     QImage readPixels() override;
-    PictureProblem problem() const override { return heif_ ? heif_->problem() : problem_; }
 
 private:
     // libavif's part of readHeader().
     bool parse();
 
-    PictureInput& input_;
     QByteArray file_;  // libavif reads from it while it decodes
     avifDecoder* decoder_ = nullptr;
     QSize stored_;
     QRect kept_;
     int orientation_ = 1;
     std::unique_ptr<HeifDecoder> heif_;
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

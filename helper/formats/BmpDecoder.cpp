@@ -48,7 +48,7 @@ int BmpDecoder::Channel::of(quint32 pixel) const
     return int((quint64((pixel & mask) >> shift) * 255 + largest / 2) / largest);
 }
 
-BmpDecoder::BmpDecoder(PictureInput& input) : input_(input) {}
+BmpDecoder::BmpDecoder(PictureInput& input) : PictureDecoder(input) {}
 
 bool BmpDecoder::readExactly(char* data, qint64 size)
 {

@@ -23,7 +23,6 @@ public:
     // Every pixel at 8 bits a channel, premultiplied where the file has transparency; null when the file ends
     // early or the input stopped.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
 private:
     // Where one channel lies in a pixel of 16 or 32 bits.
@@ -41,7 +40,6 @@ private:
     // The runs and escapes of RLE8 and RLE4 until the end of the picture; false when the file ends first.
     bool readRuns(QImage& pixels);
 
-    PictureInput& input_;
     qint64 position_ = 0;
     qint64 pixelsAt_ = 0;
     QSize size_;
@@ -54,7 +52,6 @@ private:
     std::size_t next_ = 0, read_ = 0;
     std::vector<QRgb> palette_;
     std::array<Channel, 4> channels_;  // red, green, blue, alpha
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

@@ -31,7 +31,7 @@ int readInput(GifFileType* gif, GifByteType* data, int size)
 
 }  // namespace
 
-GifDecoder::GifDecoder(PictureInput& input) : input_(input), source_{input} {}
+GifDecoder::GifDecoder(PictureInput& input) : PictureDecoder(input), source_{input} {}
 
 GifDecoder::~GifDecoder()
 {

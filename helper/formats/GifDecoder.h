@@ -17,8 +17,6 @@ class GifDecoder : public PictureDecoder {
 public:
     explicit GifDecoder(PictureInput& input);
     ~GifDecoder() override;
-    GifDecoder(const GifDecoder&) = delete;
-    GifDecoder& operator=(const GifDecoder&) = delete;
 
     // Reads the screen's size and colours; false when they are not there.
     bool readHeader() override;
@@ -27,7 +25,6 @@ public:
     // The first frame on its screen, premultiplied: where the frame is transparent or does not reach, clear.
     // Null when giflib gave up or the input stopped.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
     // What giflib reads through: the input, and the last single byte it read (a frame's code size, when giflib
     // refuses it).
@@ -41,11 +38,9 @@ private:
     // The frame's LZW codes, starting at minimum + 1 bits, drawn on the rows given as they come.
     bool readWideCodes(QImage& screen, const std::vector<QRgb>& palette, const std::vector<int>& rows, int minimum);
 
-    PictureInput& input_;
     Source source_;
     GifFileType* gif_ = nullptr;
     QSize size_;
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

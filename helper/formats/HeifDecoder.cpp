@@ -260,7 +260,7 @@ std::unique_ptr<PictureDecoder> heifDecoder(PictureInput& input, PictureKind kin
     return std::make_unique<HeifDecoder>(input, kind);
 }
 
-HeifDecoder::HeifDecoder(PictureInput& input, PictureKind kind) : input_(input), kind_(kind) {}
+HeifDecoder::HeifDecoder(PictureInput& input, PictureKind kind) : PictureDecoder(input), kind_(kind) {}
 
 HeifDecoder::~HeifDecoder() = default;
 

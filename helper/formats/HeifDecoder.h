@@ -26,8 +26,6 @@ class HeifDecoder : public PictureDecoder {
 public:
     HeifDecoder(PictureInput& input, PictureKind kind);
     ~HeifDecoder() override;
-    HeifDecoder(const HeifDecoder&) = delete;
-    HeifDecoder& operator=(const HeifDecoder&) = delete;
 
     // Reads the boxes up to the primary image; false when they are not there (problem() says why, unless the input
     // stopped).
@@ -38,13 +36,11 @@ public:
     // An opaque HEVC photo no smaller than the whole picture comes as the whole picture itself, averaged from its
     // planes; anything else as the primary image in 32-bit pixels. Null when libheif gave up.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
 private:
     // Into decoded_, in the colours and chroma given; false when libheif gave up.
     bool decode(heif_colorspace colourspace, heif_chroma chroma);
 
-    PictureInput& input_;
     PictureKind kind_;
     heif_chroma chroma_ = heif_chroma_undefined;
     std::unique_ptr<heif_context, HeifRelease> context_;
@@ -54,7 +50,6 @@ private:
     // The size the boxes announce taken in the standard's order, which decoding may give where libheif's reading
     // of the boxes' order differs.
     QSize orderedSize_;
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

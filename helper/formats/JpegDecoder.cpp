@@ -213,13 +213,18 @@ void cmykToRgb(QImage& image, bool inverted)
 
 }  // namespace
 
-JpegDecoder::JpegDecoder(PictureInput& input) : reading_(std::make_unique<JpegReading>(input)) {}
+JpegDecoder::JpegDecoder(PictureInput& input) : PictureDecoder(input), reading_(std::make_unique<JpegReading>(input))
+{
+}
 
 JpegDecoder::~JpegDecoder() = default;
 
 bool JpegDecoder::readHeader()
 {
-    return readJpegHeader(*reading_);
+    if (readJpegHeader(*reading_))
+        return true;
+    problem_ = libjpegProblem();
+    return false;
 }
 
 QSize JpegDecoder::size() const
@@ -245,26 +250,29 @@ QImage JpegDecoder::readPixels()
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     constexpr J_COLOR_SPACE rgb32 = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     if (!startJpeg(r, decodeScale(cinfo.image_width, cinfo.image_height, liesOnItsSide(r.orientation)),
-                   cmyk ? JCS_CMYK : rgb32))
+                   cmyk ? JCS_CMYK : rgb32)) {
+        problem_ = libjpegProblem();
         return {};
+    }
     QImage decoded(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
-    lackedMemory_ = decoded.isNull();
-    if (lackedMemory_)
+    if (decoded.isNull()) {
+        problem_ = tooLarge(size(), orientation());
         return {};
+    }
     std::vector<JSAMPROW> rows(cinfo.output_height);
     for (int y = 0; y < decoded.height(); ++y)
         rows[y] = decoded.scanLine(y);
-    if (!readJpegScanlines(r.d, rows.data()))
+    if (!readJpegScanlines(r.d, rows.data())) {
+        problem_ = libjpegProblem();
         return {};
+    }
     if (cmyk)
         cmykToRgb(decoded, cinfo.saw_Adobe_marker);
     return decoded;
 }
 
-PictureProblem JpegDecoder::problem() const
+PictureProblem JpegDecoder::libjpegProblem() const
 {
-    if (lackedMemory_)
-        return tooLarge(size(), orientation());
     switch (reading_->d.err.pub.msg_code) {
     case JERR_IMAGE_TOO_BIG:  // over libjpeg's own limit, which it checks once the size is read
     case JERR_OUT_OF_MEMORY:

@@ -16,8 +16,6 @@ class JpegDecoder : public PictureDecoder {
 public:
     explicit JpegDecoder(PictureInput& input);
     ~JpegDecoder() override;
-    JpegDecoder(const JpegDecoder&) = delete;
-    JpegDecoder& operator=(const JpegDecoder&) = delete;
 
     // Reads up to the first scan, and the orientation of the first EXIF block.
     bool readHeader() override;
@@ -28,11 +26,12 @@ public:
     // The picture in Format_RGB32 at the smallest of libjpeg's scales, in eighths, at which the upright centre crop
     // still covers the whole picture; full scale for a picture smaller than that.
     QImage readPixels() override;
-    PictureProblem problem() const override;
 
 private:
+    // Why libjpeg gave up, by its error code.
+    PictureProblem libjpegProblem() const;
+
     std::unique_ptr<JpegReading> reading_;
-    bool lackedMemory_ = false;
 };
 
 }  // namespace pilvoro

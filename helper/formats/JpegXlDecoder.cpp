@@ -16,7 +16,7 @@ constexpr std::size_t chunkSize = 256 * 1024;
 
 }  // namespace
 
-JpegXlDecoder::JpegXlDecoder(PictureInput& input) : input_(input)
+JpegXlDecoder::JpegXlDecoder(PictureInput& input) : PictureDecoder(input)
 {
     decoder_ = JxlDecoderCreate(nullptr);
     runner_ = JxlThreadParallelRunnerCreate(nullptr, decodingThreads);

@@ -17,8 +17,6 @@ class JpegXlDecoder : public PictureDecoder {
 public:
     explicit JpegXlDecoder(PictureInput& input);
     ~JpegXlDecoder() override;
-    JpegXlDecoder(const JpegXlDecoder&) = delete;
-    JpegXlDecoder& operator=(const JpegXlDecoder&) = delete;
 
     // Reads up to the picture's basic information; false when that is not there (problem() says why, unless
     // the input stopped).
@@ -30,19 +28,16 @@ public:
     qint64 maxPixels() const override { return 40'000'000; }
     // The first frame at 8 bits a channel, premultiplied where it has transparency; null when libjxl gave up.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
 private:
     // Runs libjxl to its next event, reading more of the file whenever it asks.
     JxlDecoderStatus next();
 
-    PictureInput& input_;
     JxlDecoder* decoder_ = nullptr;
     void* runner_ = nullptr;
     std::vector<uint8_t> buffer_;  // what libjxl has been given and not yet taken
     QSize size_;
     bool hasAlpha_ = false;
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

@@ -44,7 +44,8 @@ std::unique_ptr<PictureDecoder> made(PictureInput& input, PictureKind)
     return std::make_unique<Decoder>(input);
 }
 
-// Every kind of picture the game plays and its decoder, null where the helper was built without it.
+// Every kind of picture the game plays and the maker of its decoder, which makes none where the helper was built
+// without that format.
 constexpr struct {
     PictureKind kind;
     std::unique_ptr<PictureDecoder> (*decoder)(PictureInput&, PictureKind);

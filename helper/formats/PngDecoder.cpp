@@ -31,7 +31,7 @@ void readInput(png_structp png, png_bytep data, size_t length)
 
 }  // namespace
 
-PngDecoder::PngDecoder(PictureInput& input) : input_(input)
+PngDecoder::PngDecoder(PictureInput& input) : PictureDecoder(input)
 {
     png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignoreWarning);
     if (png_)
@@ -118,15 +118,13 @@ QImage PngDecoder::readPixels()
     if (!startRows(passes, hasAlpha))
         return {};
     QImage pixels(size(), hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    lackedMemory_ = pixels.isNull();
-    if (lackedMemory_ || !readRows(pixels.bits(), pixels.bytesPerLine(), pixels.height(), passes))
+    if (pixels.isNull()) {
+        problem_ = tooLarge(size(), orientation());
+        return {};
+    }
+    if (!readRows(pixels.bits(), pixels.bytesPerLine(), pixels.height(), passes))
         return {};
     return pixels;
-}
-
-PictureProblem PngDecoder::problem() const
-{
-    return lackedMemory_ ? tooLarge(size(), orientation()) : PictureProblem{PictureProblem::Reason::Damaged};
 }
 
 }  // namespace pilvoro

@@ -16,8 +16,6 @@ class PngDecoder : public PictureDecoder {
 public:
     explicit PngDecoder(PictureInput& input);
     ~PngDecoder() override;
-    PngDecoder(const PngDecoder&) = delete;
-    PngDecoder& operator=(const PngDecoder&) = delete;
 
     // Reads up to the pixel data; false when the file is not a whole PNG header. Any size PNG allows passes:
     // the caller judges it.
@@ -31,17 +29,14 @@ public:
     // transparency. Null when libpng gave up, the input stopped, the caller cancelled (input.cancelled() is
     // asked between rows) or the memory for it was not there.
     QImage readPixels() override;
-    PictureProblem problem() const override;
 
 private:
     // The two steps that call libpng; false when it gave up.
     bool startRows(int& passes, bool& hasAlpha);
     bool readRows(uchar* first, qsizetype bytesPerLine, int height, int passes);
 
-    PictureInput& input_;
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
-    bool lackedMemory_ = false;
 };
 
 }  // namespace pilvoro

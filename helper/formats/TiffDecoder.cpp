@@ -97,7 +97,7 @@ bool holdsSensorData(TIFF* tiff)
 
 }  // namespace
 
-TiffDecoder::TiffDecoder(PictureInput& input) : input_(input) {}
+TiffDecoder::TiffDecoder(PictureInput& input) : PictureDecoder(input) {}
 
 TiffDecoder::~TiffDecoder()
 {

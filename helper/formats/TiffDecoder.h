@@ -16,8 +16,6 @@ class TiffDecoder : public PictureDecoder {
 public:
     explicit TiffDecoder(PictureInput& input);
     ~TiffDecoder() override;
-    TiffDecoder(const TiffDecoder&) = delete;
-    TiffDecoder& operator=(const TiffDecoder&) = delete;
 
     // Reads the first page's tags; false when they cannot be read, when libtiff cannot make pixels of them or
     // when the file is a camera's raw photo (problem() says which, unless the input stopped).
@@ -27,7 +25,6 @@ public:
     int orientation() const override { return orientation_; }
     // The first page at 8 bits a channel, premultiplied; null when libtiff gave up.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
     // libtiff's error handler notes a lack of memory here.
     void noteError(const char* message);
@@ -48,7 +45,6 @@ private:
     QImage readOwnSamples();
     void turnRow(const uchar* row, int count, QRgb* pixels) const;
 
-    PictureInput& input_;
     TIFFOpenOptions* options_ = nullptr;
     TIFF* tiff_ = nullptr;
     QSize size_;
@@ -56,7 +52,6 @@ private:
     bool lackedMemory_ = false;
     bool own_ = false;
     Samples samples_;
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

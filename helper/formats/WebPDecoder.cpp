@@ -39,7 +39,7 @@ void WebPDecoder::DemuxRelease::operator()(WebPDemuxer* demuxer) const
     WebPDemuxDelete(demuxer);
 }
 
-WebPDecoder::WebPDecoder(PictureInput& input) : input_(input) {}
+WebPDecoder::WebPDecoder(PictureInput& input) : PictureDecoder(input) {}
 
 WebPDecoder::~WebPDecoder() = default;
 

@@ -18,8 +18,6 @@ class WebPDecoder : public PictureDecoder {
 public:
     explicit WebPDecoder(PictureInput& input);
     ~WebPDecoder() override;
-    WebPDecoder(const WebPDecoder&) = delete;
-    WebPDecoder& operator=(const WebPDecoder&) = delete;
 
     // Reads the whole file and finds its canvas, first frame and EXIF orientation; false when it is not a whole
     // WebP (problem() says why, unless the input stopped).
@@ -31,12 +29,10 @@ public:
     // centre crop needs, scaled down by libwebp to the whole picture's size where it is larger. Null when libwebp
     // gave up.
     QImage readPixels() override;
-    PictureProblem problem() const override { return problem_; }
 
 private:
     QImage decodeFrame(const WebPData& fragment, QRect crop, QSize scaled);
 
-    PictureInput& input_;
     QByteArray file_;
     struct DemuxRelease {
         void operator()(WebPDemuxer* demuxer) const;
@@ -44,7 +40,6 @@ private:
     std::unique_ptr<WebPDemuxer, DemuxRelease> demuxer_;
     QSize size_;
     int orientation_ = 1;
-    PictureProblem problem_{PictureProblem::Reason::Damaged};
 };
 
 }  // namespace pilvoro

@@ -6,6 +6,7 @@
 #include "HelperProcesses.h"
 #include "PictureAnswer.h"
 #include "PictureFixtures.h"
+#include "PictureKind.h"
 #include "PictureReader.h"
 
 #include <QDir>
@@ -256,6 +257,12 @@ private slots:
         };
         using Reason = PictureProblem::Reason;
         QTest::newRow("a picture") << good << "";
+        QByteArray seeThrough = good;
+        for (qsizetype at = 24 + 3; at < seeThrough.size(); at += 4)
+            seeThrough[at] = 0;  // each pixel's alpha, in memory order
+        QTest::newRow("a picture with alpha 0") << seeThrough << "";
+        QTest::newRow("a format left out") << refusal(Reason::LeftOut, qint64(PictureKind::JpegXl))
+                                           << "this picture helper does not read JPEG XL pictures";
         QTest::newRow("a reason") << refusal(Reason::TooLarge, 40000, 30000) << "too large (40000×30000)";
         QTest::newRow("unconfined") << refusal(Reason::NotConfined, PictureProblem::Filter, EINVAL)
                                     << "pictures cannot be read safely here (no system-call filter: Invalid argument)";
@@ -267,6 +274,10 @@ private slots:
         QTest::newRow("an unknown reason") << refusal(Reason(99)) << "the picture is damaged";
         QTest::newRow("a reason only the game gives") << refusal(Reason::TookTooLong) << "the picture is damaged";
         QTest::newRow("a size out of range") << refusal(Reason::TooSmall, -1, 5) << "the picture is damaged";
+        QTest::newRow("a confinement step out of range")
+            << refusal(Reason::NotConfined, PictureProblem::Filter + 1, EINVAL) << "the picture is damaged";
+        QTest::newRow("left out, not a picture's format")
+            << refusal(Reason::LeftOut, qint64(PictureKind::CameraRaw)) << "the picture is damaged";
         QTest::newRow("figures where none belong") << refusal(Reason::NotAPicture, 1) << "the picture is damaged";
     }
     void answersAreTrustedInNothing()
@@ -276,8 +287,9 @@ private slots:
         const PreparedPicture picture = pictureOfAnswer(answer);
         QCOMPARE(picture.problem.text(), problem);
         QCOMPARE(picture.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
+        // Opaque whatever the answer held: the word as stored, which pixel() would make opaque itself.
         if (problem.isEmpty())
-            QCOMPARE(picture.whole.pixel(599, 449), qRgb(0, 255, 0));
+            QCOMPARE(reinterpret_cast<const QRgb*>(picture.whole.constScanLine(449))[599], qRgb(0, 255, 0));
     }
 };
 
