@@ -300,8 +300,9 @@ QImage TiffDecoder::readOwnSamples()
             if (input_.cancelled())
                 return {};
             const tmsize_t size = tmsize_t(block.size());
-            const tmsize_t read = tiled ? TIFFReadEncodedTile(tiff_, TIFFComputeTile(tiff_, x, y, 0, 0), block.data(), size)
-                                        : TIFFReadEncodedStrip(tiff_, TIFFComputeStrip(tiff_, y, 0), block.data(), size);
+            const tmsize_t read = tiled
+                                      ? TIFFReadEncodedTile(tiff_, TIFFComputeTile(tiff_, x, y, 0, 0), block.data(), size)
+                                      : TIFFReadEncodedStrip(tiff_, TIFFComputeStrip(tiff_, y, 0), block.data(), size);
             const uint32_t rows = std::min(blockHeight, uint32_t(size_.height()) - y);
             const int count = int(std::min(blockWidth, uint32_t(size_.width()) - x));
             // The block's last row needs only the part that lies within the picture.
