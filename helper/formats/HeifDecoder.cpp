@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,12 @@ namespace pilvoro {
 namespace {
 
 using Reason = PictureProblem::Reason;
+
+// No camera writes more items: a phone's photo in 512-pixel tiles holds a few hundred with its thumbnails, depth
+// and gain maps. libheif takes a time that grows with the square of the count (10 s for 19,000).
+constexpr quint32 mostItems = 1000;
+// The item list is looked for among the file's first boxes and the first boxes of its meta box.
+constexpr int boxesLookedAt = 64;
 
 PictureProblem problemOf(const heif_error& error, PictureKind kind, qint64 width = 0, qint64 height = 0)
 {
@@ -151,33 +158,78 @@ QSize transformedSize(QByteArrayView meta)
     return {};
 }
 
+bool readWhole(PictureInput& input, qint64 at, uchar* into, qint64 size)
+{
+    if (!input.seek(at))
+        return false;
+    for (qint64 n; size > 0; size -= n, into += n)
+        if ((n = input.read(reinterpret_cast<char*>(into), size)) <= 0)
+            return false;
+    return true;
+}
+
+quint32 bigEndian(const uchar* bytes, int count)
+{
+    quint32 value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// A box among the first boxesLookedAt of those in [from, end): where its contents start and end; null where
+// there is none, or the boxes before it do not add up.
+std::optional<std::pair<qint64, qint64>> findBox(PictureInput& input, qint64 from, qint64 end, QByteArrayView wanted)
+{
+    for (int box = 0; box < boxesLookedAt && from + 8 <= end; ++box) {
+        uchar header[16];
+        if (!readWhole(input, from, header, 8))
+            return {};
+        quint64 size = bigEndian(header, 4);
+        qint64 headerSize = 8;
+        if (size == 1) {
+            if (!readWhole(input, from + 8, header + 8, 8))
+                return {};
+            size = quint64(bigEndian(header + 8, 4)) << 32 | bigEndian(header + 12, 4);
+            headerSize = 16;
+        } else if (size == 0) {
+            size = quint64(end - from);  // to the end
+        }
+        if (size < quint64(headerSize) || size > quint64(end - from))
+            return {};
+        if (QByteArrayView(reinterpret_cast<const char*>(header + 4), 4) == wanted)
+            return std::pair(from + headerSize, from + qint64(size));
+        from += qint64(size);
+    }
+    return {};
+}
+
 // The content of the file's top-level meta box, up to 4 MiB; empty where there is none. The input is left at the
 // file's start.
 QByteArray metaBox(PictureInput& input)
 {
     QByteArray meta;
-    char header[16];
-    for (qint64 at = 0; at + 8 <= input.size() && input.seek(at) && input.read(header, 8) == 8;) {
-        qint64 size = qFromBigEndian<quint32>(header);
-        qint64 headerSize = 8;
-        if (size == 1 && input.read(header + 8, 8) == 8) {
-            size = qint64(qFromBigEndian<quint64>(header + 8) & 0x7FFF'FFFF'FFFF'FFFF);
-            headerSize = 16;
-        }
-        if (size < headerSize)
-            break;
-        if (QByteArrayView(header + 4, 4) == "meta") {
-            if (size - headerSize <= 4 * 1024 * 1024) {
-                meta.resize(size - headerSize);
-                if (input.read(meta.data(), meta.size()) != meta.size())
-                    meta.clear();
-            }
-            break;
-        }
-        at += size;
+    if (const auto box = findBox(input, 0, input.size(), "meta"); box && box->second - box->first <= 4 * 1024 * 1024) {
+        meta.resize(box->second - box->first);
+        if (!readWhole(input, box->first, reinterpret_cast<uchar*>(meta.data()), meta.size()))
+            meta.clear();
     }
     input.seek(0);
     return meta;
+}
+
+// The number of items the file's item list declares, read from its boxes before libheif parses them; 0 where no
+// list is found where one belongs. The input is left at the file's start.
+quint32 declaredItems(PictureInput& input)
+{
+    quint32 items = 0;
+    uchar count[6];
+    // Both are full boxes: a version and flags come first.
+    if (const auto meta = findBox(input, 0, input.size(), "meta"))
+        if (const auto list = findBox(input, meta->first + 4, meta->second, "iinf");
+            list && readWhole(input, list->first, count, sizeof count))
+            items = count[0] == 0 ? bigEndian(count + 4, 2) : bigEndian(count + 4, 4);
+    input.seek(0);
+    return items;
 }
 
 // libheif reads the file through the input, the parts it needs as it needs them, rather than from a copy of the
@@ -267,6 +319,10 @@ HeifDecoder::~HeifDecoder() = default;
 bool HeifDecoder::readHeader()
 {
     chroma_ = kind_ == PictureKind::Avif ? heif_chroma_undefined : storedChroma(input_);
+    if (declaredItems(input_) > mostItems) {
+        problem_ = {Reason::Damaged};
+        return false;
+    }
     const QByteArray meta = metaBox(input_);
     context_.reset(heif_context_alloc());
     heif_context_set_max_decoding_threads(context_.get(), decodingThreads);

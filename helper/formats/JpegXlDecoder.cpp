@@ -6,6 +6,8 @@
 
 #include <jxl/thread_parallel_runner.h>
 
+#include <sys/resource.h>
+
 #include <cstring>
 
 namespace pilvoro {
@@ -13,6 +15,24 @@ namespace pilvoro {
 namespace {
 
 constexpr std::size_t chunkSize = 256 * 1024;
+
+// What libjxl holds while it decodes, as measured: about 20 bytes a pixel for the colours and 24 more for each
+// further channel (transparency, depth), whatever the bits a sample, beside the program and its libraries. It
+// gives up by ending the process when memory runs out, so a picture the process cannot hold is told from its
+// header.
+constexpr qint64 colourBytesPerPixel = 20, extraChannelBytesPerPixel = 24;
+constexpr qint64 programBytes = qint64(128) << 20;
+
+bool fitsInMemory(const JxlBasicInfo& info)
+{
+    rlimit memory;
+    if (getrlimit(RLIMIT_AS, &memory) != 0 || memory.rlim_cur == RLIM_INFINITY)
+        return true;
+    const qint64 pixels = qint64(info.xsize) * qint64(info.ysize);
+    const qint64 needed = programBytes + pixels * (colourBytesPerPixel + extraChannelBytesPerPixel *
+                                                                             qint64(info.num_extra_channels));
+    return needed <= qint64(memory.rlim_cur);
+}
 
 }  // namespace
 
@@ -65,6 +85,10 @@ bool JpegXlDecoder::readHeader()
     if (info.orientation >= JXL_ORIENT_TRANSPOSE)
         size_.transpose();
     hasAlpha_ = info.alpha_bits > 0;
+    if (!fitsInMemory(info)) {
+        problem_ = {PictureProblem::Reason::TooLarge, size_.width(), size_.height()};
+        return false;
+    }
     return true;
 }
 

@@ -605,6 +605,9 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("HEIC over 100 MP") << withClaimedHeifSize(heic, 10001, 10000) << "too large (10001\u00D710000)";
     QTest::newRow("HEIC side over 30000") << withClaimedHeifSize(heic, 30001, 100) << "too large (30001\u00D7100)";
     QTest::newRow("HEIC claiming another size") << withClaimedHeifSize(heic, 640, 480) << "the picture is damaged";
+    // A phone's photo in tiles holds a few hundred items; libheif would take seconds over this many.
+    QTest::newRow("HEIC with a thousand items") << withExtraHeifItems(heic, 999) << "";
+    QTest::newRow("HEIC with 19,000 items") << withExtraHeifItems(heic, 18'999) << "the picture is damaged";
     const QByteArray avif = fileBytes("quarters-irot.avif"), sequence = fileBytes("quarters-sequence.avifs");
     QTest::newRow("AVIF cut off") << avif.left(avif.size() * 2 / 3) << "the picture is damaged";
     QTest::newRow("AVIF sequence cut off in its first frame") << sequence.left(sequence.size() / 3)
@@ -740,7 +743,7 @@ void TestPlayerPicture::problemOfAPath_data()
     const auto sparse = [write, jpeg](qint64 size) {
         return std::function([write, jpeg, size](const QString& path) {
             write(jpeg)(path);
-            if (truncate(QFile::encodeName(path).constData(), size) != 0)
+            if (truncate(QFile::encodeName(path).constData(), size) != 0 || QFileInfo(path).size() != size)
                 qFatal("cannot make %s sparse", qPrintable(path));
         });
     };
@@ -827,12 +830,14 @@ void TestPlayerPicture::fileChangingWhileRead_data()
     QTest::addColumn<QString>("problem");
     const QByteArray jpeg = jpegOf(quadrants(800, 600)), png = pngOf(quadrants(800, 600));
     const QByteArray endless = jpeg.left(jpeg.indexOf("\xFF\xDA")) + QByteArray(8 << 20, '\x55');
-    QTest::newRow("JPEG grown past its end as opened") << jpeg << jpeg.size() / 2 << "the picture is damaged";
-    QTest::newRow("PNG grown past its end as opened") << png << png.size() / 2 << "the picture is damaged";
+    // Sizes as qint64, as the column holds them, on machines where qsizetype is narrower too.
+    const qint64 jpegSize = jpeg.size(), pngSize = png.size();
+    QTest::newRow("JPEG grown past its end as opened") << jpeg << jpegSize / 2 << "the picture is damaged";
+    QTest::newRow("PNG grown past its end as opened") << png << pngSize / 2 << "the picture is damaged";
     QTest::newRow("JPEG whose data never ends") << endless << qint64(4096) << "the picture is damaged";
-    QTest::newRow("JPEG grown after its end") << jpeg + QByteArray(100000, 'x') << jpeg.size() << "";
-    QTest::newRow("PNG grown after its end") << png + QByteArray(100000, 'x') << png.size() << "";
-    QTest::newRow("PNG shrunk") << png.left(png.size() / 2) << png.size() << "the picture is damaged";
+    QTest::newRow("JPEG grown after its end") << jpeg + QByteArray(100000, 'x') << jpegSize << "";
+    QTest::newRow("PNG grown after its end") << png + QByteArray(100000, 'x') << pngSize << "";
+    QTest::newRow("PNG shrunk") << png.left(png.size() / 2) << pngSize << "the picture is damaged";
 }
 
 void TestPlayerPicture::fileChangingWhileRead()
