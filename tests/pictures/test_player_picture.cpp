@@ -79,6 +79,13 @@ double meanDifference(const QImage& a, const QImage& b)
     return sum / (3.0 * x.width() * x.height());
 }
 
+// The bytes of a literal, its zeros included.
+template <std::size_t N>
+QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
 // A picture another program wrote, from the tests' files.
 QByteArray fileBytes(const QString& name)
 {
@@ -970,28 +977,28 @@ void TestPlayerPicture::bmpRuns_data()
     const auto rle8 = [](const QByteArray& runs) { return bmpOfRuns(8, 6, 3, runs); };
     const auto rle4 = [](const QByteArray& runs) { return bmpOfRuns(4, 6, 3, runs); };
     QTest::newRow("RLE8, runs and ends of rows")
-        << rle8(QByteArray("\2\1\4\2\0\0" "\6\3\0\0" "\3\0\3\1\0\1", 16))
+        << rle8(bytesOf("\2\1\4\2\0\0" "\6\3\0\0" "\3\0\3\1\0\1"))
         << QStringList{"KKKRRR", "BBBBBB", "RRGGGG"};
     QTest::newRow("RLE8, a run clipped at the end of its row")
-        << rle8(QByteArray("\x09\1\0\0" "\1\2\0\1", 8)) << QStringList{"WWWWWW", "GWWWWW", "RRRRRR"};
+        << rle8(bytesOf("\x09\1\0\0" "\1\2\0\1")) << QStringList{"WWWWWW", "GWWWWW", "RRRRRR"};
     QTest::newRow("RLE8, a delta leaves white behind")
-        << rle8(QByteArray("\1\1\0\2\2\1" "\2\3\0\0" "\6\2\0\1", 16))
+        << rle8(bytesOf("\1\1\0\2\2\1" "\2\3\0\0" "\6\2\0\1"))
         << QStringList{"GGGGGG", "WWWBBW", "RWWWWW"};
     QTest::newRow("RLE8, indexes as they are, padded")
-        << rle8(QByteArray("\0\3\1\2\3\0" "\3\0\0\0" "\0\4\3\3\2\2" "\0\1", 18))
+        << rle8(bytesOf("\0\3\1\2\3\0" "\3\0\0\0" "\0\4\3\3\2\2" "\0\1"))
         << QStringList{"WWWWWW", "BBGGWW", "RGBKKK"};
-    QTest::newRow("RLE8, ending without the end mark") << rle8(QByteArray("\6\1\0\0\6\2\0\0\6\3\0\0", 12))
+    QTest::newRow("RLE8, ending without the end mark") << rle8(bytesOf("\6\1\0\0\6\2\0\0\6\3\0\0"))
                                                        << QStringList{"BBBBBB", "GGGGGG", "RRRRRR"};
-    QTest::newRow("RLE8, a delta past the end") << rle8(QByteArray("\2\1\0\2\0\x09", 6))
+    QTest::newRow("RLE8, a delta past the end") << rle8(bytesOf("\2\1\0\2\0\x09"))
                                                 << QStringList{"WWWWWW", "WWWWWW", "RRWWWW"};
     QTest::newRow("RLE4, runs of two indexes in turn")
-        << rle4(QByteArray("\5\x12\0\0" "\6\x30\0\0" "\7\x33\0\1", 12))
+        << rle4(bytesOf("\5\x12\0\0" "\6\x30\0\0" "\7\x33\0\1"))
         << QStringList{"BBBBBB", "BKBKBK", "RGRGRW"};
     QTest::newRow("RLE4, indexes as they are, padded")
-        << rle4(QByteArray("\0\3\x12\x30\0\0" "\0\5\x31\x20\x10\0\0\1", 14))
+        << rle4(bytesOf("\0\3\x12\x30\0\0" "\0\5\x31\x20\x10\0\0\1"))
         << QStringList{"WWWWWW", "BRGKRW", "RGBWWW"};
-    QTest::newRow("RLE8, cut off") << rle8(QByteArray("\6\1\0\0\6", 5)) << QStringList();
-    QTest::newRow("RLE8, cut off in indexes") << rle8(QByteArray("\0\5\1\1", 4)) << QStringList();
+    QTest::newRow("RLE8, cut off") << rle8(bytesOf("\6\1\0\0\6")) << QStringList();
+    QTest::newRow("RLE8, cut off in indexes") << rle8(bytesOf("\0\5\1\1")) << QStringList();
 }
 
 void TestPlayerPicture::bmpRuns()
