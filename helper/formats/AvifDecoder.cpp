@@ -75,8 +75,9 @@ Planes planesOf(const avifImage& image)
     return planes;
 }
 
-// The crop in 8-bit RGB, transparency premultiplied; its corner moved up and left to whole chroma samples.
-QImage rgbOf(const avifImage& image, QRect crop)
+// The crop in 8-bit RGB, transparency premultiplied; its corner moved up and left to whole chroma samples. Null
+// when libavif cannot convert it, or when its memory is not there (lackedMemory).
+QImage rgbOf(const avifImage& image, QRect crop, bool& lackedMemory)
 {
     const int across = image.yuvFormat == AVIF_PIXEL_FORMAT_YUV420 || image.yuvFormat == AVIF_PIXEL_FORMAT_YUV422;
     const int down = image.yuvFormat == AVIF_PIXEL_FORMAT_YUV420;
@@ -88,7 +89,8 @@ QImage rgbOf(const avifImage& image, QRect crop)
         return {};
     const bool alpha = image.alphaPlane != nullptr;
     QImage pixels(crop.size(), alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (pixels.isNull())
+    lackedMemory = pixels.isNull();
+    if (lackedMemory)
         return {};
     avifRGBImage rgb;
     avifRGBImageSetDefaults(&rgb, view.get());
@@ -176,8 +178,9 @@ QImage AvifDecoder::readPixels()
             !picture.isNull())
             return picture;
     }
-    QImage pixels = rgbOf(image, crop);
-    if (pixels.isNull())
+    bool lackedMemory = false;
+    QImage pixels = rgbOf(image, crop, lackedMemory);
+    if (lackedMemory)
         problem_ = tooLarge(kept_.size(), orientation_);
     return pixels;
 }
