@@ -617,6 +617,8 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("HEIC with 19,000 items") << withExtraHeifItems(heic, 18'999) << "the picture is damaged";
     const QByteArray avif = fileBytes("quarters-irot.avif"), sequence = fileBytes("quarters-sequence.avifs");
     QTest::newRow("AVIF cut off") << avif.left(avif.size() * 2 / 3) << "the picture is damaged";
+    // Neither libavif nor then libheif can parse it.
+    QTest::newRow("AVIF cut off in its boxes") << avif.left(200) << "the picture is damaged";
     QTest::newRow("AVIF sequence cut off in its first frame") << sequence.left(sequence.size() / 3)
                                                               << "the picture is damaged";
     QTest::newRow("HEIC of 40×30") << heifOf(quadrants(40, 30), heif_compression_HEVC) << "too small (40\u00D730)";
