@@ -3,11 +3,11 @@
 # progressive photo made here: ours beside tjbench at the scale we decode at (the floor) and beside the naive way
 # (full-size decode, then a smooth scale); the same through the picture helper, as the game reads it, and what
 # the helper costs on a small photo beside starting /bin/true and a do-nothing program linked to Qt's image code;
-# 12-megapixel HEIC and AVIF (4:4:4 and 4:2:0) photos through the helper beside their formats' own decoders,
-# time and peak memory; then the game's peak memory with each picture beside djpeg's, and with 40-megapixel PNGs
-# of four layouts, with the helper's own peak; the time to judge a 1 TiB sparse file that begins like a picture;
-# and a 12-megapixel photo in WebP, JPEG XL, TIFF, GIF and BMP through the helper beside the format's own decoder
-# (dwebp, djxl, ImageMagick for the rest), time and peak memory.
+# 12-megapixel HEIC and AVIF (4:4:4 and 4:2:0) photos, and AVIFs of 39, 49 and 100 megapixels, through the helper
+# beside their formats' own decoders, time and peak memory; then the game's peak memory with each picture beside
+# djpeg's, and with 40-megapixel PNGs of four layouts, with the helper's own peak; the time to judge a 1 TiB sparse file that begins like a picture;
+# and a 12-megapixel photo in WebP, JPEG XL, TIFF, GIF and BMP, and a 100-megapixel TIFF, through the helper beside
+# the format's own decoder (dwebp, djxl, ImageMagick for the rest), time and peak memory.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 rounds=3
@@ -39,12 +39,22 @@ heif-enc -q 80 -o "$work/photo-12mp.heic" "$work/photo12.png" > /dev/null
 # avifenc keeps a PNG's colours whole (4:4:4); phones store AVIF, as HEIC, with chroma at half the size (4:2:0).
 avifenc -j 2 "$work/photo12.png" "$work/photo-12mp.avif" > /dev/null
 avifenc -j 2 --yuv 420 "$work/photo12.png" "$work/photo-12mp-420.avif" > /dev/null
-rm "$work"/*.ppm "$work/photo12.png"
+# Larger AVIFs as cameras and phones take them (39 and 49 megapixels), and the largest a picture may be (100).
+for size in 7200x5400 8064x6048 11544x8658; do
+  "$build/bench/picture/make_photo" "${size%x*}" "${size#*x}" > "$work/photo.ppm"
+  convert "$work/photo.ppm" "$work/photo.png"
+  avifenc -j 4 --yuv 420 "$work/photo.png" "$work/photo-$size.avif" > /dev/null
+done
+convert "$work/photo.ppm" -compress LZW "$work/photo-11544x8658.tif"
+rm "$work"/*.ppm "$work/photo12.png" "$work/photo.png"
 # Each format's own decoder, to be run as DECODER FILE OUTPUT.y4m.
 declare -A own_decoder=(
   ["$work/photo-12mp.heic"]=$(command -v heif-dec || command -v heif-convert)
   ["$work/photo-12mp.avif"]=avifdec
   ["$work/photo-12mp-420.avif"]=avifdec
+  ["$work/photo-7200x5400.avif"]=avifdec
+  ["$work/photo-8064x6048.avif"]=avifdec
+  ["$work/photo-11544x8658.avif"]=avifdec
 )
 files=("$work/baseline-24mp.jpg" "$work/progressive-18mp.jpg")
 # 7296×5472, just under 40 megapixels, the most a PNG may have.
@@ -171,7 +181,7 @@ median_ms() {
   printf '%s\n' "${runs[@]}" | sort -g | sed -n "$(((repeats + 1) / 2))p"
 }
 declare -A tool_ms tool_hwm
-formats=("$work"/photo-12mp.{webp,jxl,tif,gif,bmp})
+formats=("$work"/photo-12mp.{webp,jxl,tif,gif,bmp} "$work/photo-11544x8658.tif")
 for file in "${formats[@]}"; do
   # shellcheck disable=SC2046  # the command's words
   tool_ms[$file]=$(median_ms $(decoder_of "$file"))

@@ -1,6 +1,6 @@
 // Writes the picture fuzzer's seeds into a folder: small JPEGs of every kind with EXIF blocks for every
 // orientation value and broken ones, PNGs of every layout, HEIC, AVIF, WebP, JPEG XL, TIFF, GIF and BMP files of
-// their layouts, and damaged files.
+// their layouts, damaged files, and the tests' pictures that other programs wrote.
 #include "FormatFixtures.h"
 #include "HeifFixtures.h"
 #include "PictureFixtures.h"
@@ -96,5 +96,19 @@ int main(int argc, char** argv)
     for (const int bits : {1, 4, 8, 16, 24, 32})
         write(QStringLiteral("%1-bit.bmp").arg(bits), bmpOf(picture, bits, bits == 4));
     write(QStringLiteral("alpha.bmp"), bmpOf(translucent, 32, true, true));
+    write(QStringLiteral("2-bit.bmp"), bmpOf(picture, 2));
+    write(QStringLiteral("runs-8.bmp"), bmpOfRuns(8, 96, 72, QByteArray("\x60\1\0\0\0\2\4\2\0\3\1\2\3\0\0\1", 16)));
+    write(QStringLiteral("runs-4.bmp"), bmpOfRuns(4, 96, 72, QByteArray("\x60\x12\0\0\0\5\x31\x20\x10\0\0\1", 12)));
+    write(QStringLiteral("signed-tiles.tif"),
+          tiffOf(picture, {.bitsPerSample = 16, .tiled = true, .signedSamples = true}));
+    // AVIF sequences, crops, turns and grids; RLE and OS/2 BMPs; TIFFs of floating point and unusual integers; WebPs
+    // with filtered transparency.
+    const QDir written(QStringLiteral(PICTURE_FILES));
+    for (const QString& name : written.entryList({"*.avif", "*.avifs", "*.bmp", "*.tif", "*.webp"}, QDir::Files)) {
+        QFile file(written.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            ++failures;
+        write(name, file.readAll());
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -90,7 +90,7 @@ PictureKind pictureKind(const QByteArray& file)
         // The size of the header after the file's: one of the few that BMP has.
         const quint32 headerSize = quint8(start[14]) | quint8(start[15]) << 8 | quint8(start[16]) << 16
                                    | quint32(quint8(start[17])) << 24;
-        for (const quint32 known : {12, 40, 52, 56, 64, 108, 124})
+        for (const quint32 known : {12, 16, 40, 52, 56, 64, 108, 124})
             if (headerSize == known)
                 return PictureKind::Bmp;
     }

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -79,10 +80,12 @@ int readThrough(const char* helper, const char* path, const char* fake)
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     waitpid(pid, nullptr, 0);
     close(answer[0]);
-    const pilvoro::PreparedPicture prepared = pilvoro::pictureOfAnswer(bytes);
+    const std::optional<pilvoro::PreparedPicture> prepared = pilvoro::pictureOfAnswer(bytes);
     std::printf("%s\t%.1f\t%ld\t%.1f\t%.1f\t%s\n", path, elapsed.count(), peaks.threads, peaks.addressKb / 1024.0,
                 peaks.residentKb / 1024.0,
-                prepared.problem.isNone() ? "read" : qPrintable(prepared.problem.text()));
+                !prepared                       ? "no answer"
+                : prepared->problem.isNone() ? "read"
+                                             : qPrintable(prepared->problem.text()));
     return 0;
 }
 

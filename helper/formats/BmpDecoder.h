@@ -1,5 +1,5 @@
-// One BMP read by our own reader from a player's picture file, row by row: 1, 4, 8, 16, 24 and 32 bits a pixel,
-// uncompressed or in bit fields, stored bottom-up or top-down.
+// One BMP read by our own reader from a player's picture file, row by row: 1, 2, 4, 8, 16, 24 and 32 bits a pixel,
+// uncompressed, in bit fields or run-length encoded, stored bottom-up or top-down, under Windows' or OS/2's headers.
 #pragma once
 
 #include "PictureDecoder.h"
@@ -36,12 +36,20 @@ private:
 
     bool readExactly(char* data, qint64 size);
     void readRow(const uchar* row, QRgb* pixels, bool& anyAlpha) const;
+    bool readByte(uchar& byte);
+    // The runs and escapes of RLE8 and RLE4 until the end of the picture; false when the file ends first.
+    bool readRuns(QImage& pixels);
 
     qint64 position_ = 0;
     qint64 pixelsAt_ = 0;
     QSize size_;
     bool bottomUp_ = true;
     int bitsPerPixel_ = 0;
+    bool runLength_ = false;
+    // The bytes of the palette from where the pixels start, when they start inside it.
+    std::vector<char> again_;
+    std::array<uchar, 4096> buffer_{};
+    std::size_t next_ = 0, read_ = 0;
     std::vector<QRgb> palette_;
     std::array<Channel, 4> channels_;  // red, green, blue, alpha
 };

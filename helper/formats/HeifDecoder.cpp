@@ -6,23 +6,23 @@
 #include "PlaneAverage.h"
 
 #include <QByteArrayView>
+#include <QtEndian>
 
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace pilvoro {
 
 namespace {
 
 using Reason = PictureProblem::Reason;
-
-// Threads libheif and its codecs may start for one picture.
-constexpr int decodingThreads = 2;
 
 // No camera writes more items: a phone's photo in 512-pixel tiles holds a few hundred with its thumbnails, depth
 // and gain maps. libheif takes a time that grows with the square of the count (10 s for 19,000).
@@ -63,6 +63,99 @@ heif_chroma storedChroma(PictureInput& input)
     case 3: return heif_chroma_444;
     default: return heif_chroma_420;
     }
+}
+
+// The boxes of an ISO media file held in memory, one after another.
+struct Boxes {
+    QByteArrayView bytes;
+
+    static quint32 u32(QByteArrayView at) { return qFromBigEndian<quint32>(at.data()); }
+    // The next box: its type and what it holds; false at the end or where a box does not fit.
+    bool next(QByteArrayView& type, QByteArrayView& content)
+    {
+        if (bytes.size() < 8)
+            return false;
+        const quint32 size = u32(bytes);
+        if (size < 8 || size > quint64(bytes.size()))
+            return false;
+        type = bytes.sliced(4, 4);
+        content = bytes.sliced(8, size - 8);
+        bytes = bytes.sliced(size);
+        return true;
+    }
+};
+
+// The primary image's size as its container's transforms leave it: its size box, then its crop and rotation boxes
+// in their order, wherever the size box is listed; invalid where the boxes cannot be read. libheif 1.15 takes the
+// boxes in the order they are listed, so a rotation or crop before the size is lost on it (and its own files,
+// which list the rotation first, give the size box the turned size).
+QSize transformedSize(QByteArrayView meta)
+{
+    quint32 primary = 0;
+    QByteArrayView properties, associations, type, content;
+    for (Boxes boxes{meta.size() >= 4 ? meta.sliced(4) : QByteArrayView()}; boxes.next(type, content);) {
+        if (type == "pitm" && content.size() >= 6 && (content[0] == 0 || content.size() >= 8))
+            primary = content[0] == 0 ? qFromBigEndian<quint16>(content.data() + 4) : Boxes::u32(content.sliced(4));
+        QByteArrayView innerType, innerContent;
+        if (type == "iprp")
+            for (Boxes inner{content}; inner.next(innerType, innerContent);) {
+                if (innerType == "ipco")
+                    properties = innerContent;
+                else if (innerType == "ipma")
+                    associations = innerContent;
+            }
+    }
+    std::vector<std::pair<QByteArrayView, QByteArrayView>> listed;
+    for (Boxes boxes{properties}; boxes.next(type, content);)
+        listed.emplace_back(type, content);
+    if (associations.size() < 8)
+        return {};
+    const bool longIds = associations[0] != 0, longIndexes = associations[3] & 1;
+    qsizetype at = 8;
+    for (quint32 entries = Boxes::u32(associations.sliced(4)); entries > 0; --entries) {
+        if (at + (longIds ? 5 : 3) > associations.size())
+            return {};
+        const quint32 item =
+            longIds ? Boxes::u32(associations.sliced(at)) : qFromBigEndian<quint16>(associations.data() + at);
+        at += longIds ? 4 : 2;
+        const int count = quint8(associations[at++]);
+        if (at + count * (longIndexes ? 2 : 1) > associations.size())
+            return {};
+        if (item != primary) {
+            at += count * (longIndexes ? 2 : 1);
+            continue;
+        }
+        QSize size;
+        std::vector<std::pair<QByteArrayView, QByteArrayView>> transforms;
+        for (int i = 0; i < count; ++i) {
+            const int index = longIndexes ? qFromBigEndian<quint16>(associations.data() + at) & 0x7FFF
+                                          : quint8(associations[at]) & 0x7F;
+            at += longIndexes ? 2 : 1;
+            if (index < 1 || index > int(listed.size()))
+                continue;
+            const auto& [kind, held] = listed[std::size_t(index - 1)];
+            if (kind == "ispe" && held.size() >= 12)
+                size = QSize(int(std::min<quint32>(Boxes::u32(held.sliced(4)), INT_MAX)),
+                             int(std::min<quint32>(Boxes::u32(held.sliced(8)), INT_MAX)));
+            else if (kind == "irot" || kind == "clap")
+                transforms.emplace_back(kind, held);
+        }
+        if (size.isEmpty())
+            return {};
+        for (const auto& [kind, held] : transforms) {
+            if (kind == "irot" && !held.isEmpty() && (held[0] & 1))
+                size.transpose();
+            const auto fraction = [&](int i) {
+                const quint32 denominator = Boxes::u32(held.sliced(8 * i + 4));
+                return denominator ? std::lround(double(Boxes::u32(held.sliced(8 * i))) / denominator) : 0;
+            };
+            if (kind == "clap" && held.size() >= 16 && fraction(0) > 0 && fraction(1) > 0)
+                size = QSize(int(std::min<long>(fraction(0), size.width())),
+                             int(std::min<long>(fraction(1), size.height())));
+        }
+        return size;
+    }
+    return {};
 }
 
 bool readWhole(PictureInput& input, qint64 at, uchar* into, qint64 size)
@@ -110,6 +203,20 @@ std::optional<std::pair<qint64, qint64>> findBox(PictureInput& input, qint64 fro
     return {};
 }
 
+// The content of the file's top-level meta box, up to 4 MiB; empty where there is none. The input is left at the
+// file's start.
+QByteArray metaBox(PictureInput& input)
+{
+    QByteArray meta;
+    if (const auto box = findBox(input, 0, input.size(), "meta"); box && box->second - box->first <= 4 * 1024 * 1024) {
+        meta.resize(box->second - box->first);
+        if (!readWhole(input, box->first, reinterpret_cast<uchar*>(meta.data()), meta.size()))
+            meta.clear();
+    }
+    input.seek(0);
+    return meta;
+}
+
 // The number of items the file's item list declares, read from its boxes before libheif parses them; 0 where no
 // list is found where one belongs. The input is left at the file's start.
 quint32 declaredItems(PictureInput& input)
@@ -147,35 +254,15 @@ constexpr heif_reader readerOfInput{
     },
 };
 
-// How the decoded samples stand for colours: the weights of red and blue in luma, and the samples' range.
-struct Colours {
-    float redWeight = 0.299f, blueWeight = 0.114f;  // BT.601, what libheif assumes when nothing is said
-    bool fullRange = true;
-    bool greenBlueRed = false;  // planes of G, B and R themselves
-};
-
-Colours coloursOf(const heif_image* decoded, const heif_image_handle* handle)
+Colours coloursOfProfile(const heif_image* decoded, const heif_image_handle* handle)
 {
     heif_color_profile_nclx* said = nullptr;
     if (heif_image_get_nclx_color_profile(decoded, &said).code != heif_error_Ok)
         heif_image_handle_get_nclx_color_profile(handle, &said);
     const std::unique_ptr<heif_color_profile_nclx, HeifRelease> nclx(said);
-    Colours colours;
     if (!nclx)
-        return colours;
-    colours.fullRange = nclx->full_range_flag;
-    switch (nclx->matrix_coefficients) {
-    case heif_matrix_coefficients_RGB_GBR: colours.greenBlueRed = true; break;
-    case heif_matrix_coefficients_ITU_R_BT_709_5: colours.redWeight = 0.2126f, colours.blueWeight = 0.0722f; break;
-    case heif_matrix_coefficients_US_FCC_T47: colours.redWeight = 0.30f, colours.blueWeight = 0.11f; break;
-    case heif_matrix_coefficients_SMPTE_240M: colours.redWeight = 0.212f, colours.blueWeight = 0.087f; break;
-    case heif_matrix_coefficients_ITU_R_BT_2020_2_non_constant_luminance:
-    case heif_matrix_coefficients_ITU_R_BT_2020_2_constant_luminance:
-        colours.redWeight = 0.2627f, colours.blueWeight = 0.0593f;
-        break;
-    default: break;
-    }
-    return colours;
+        return {};
+    return coloursOf(int(nclx->matrix_coefficients), nclx->full_range_flag);
 }
 
 // The decoded luma and chroma planes averaged down to the whole picture, and only then turned into RGB: the
@@ -184,71 +271,36 @@ QImage wholePictureOfPlanes(const heif_image* decoded, const heif_image_handle* 
 {
     const heif_colorspace colourspace = heif_image_get_colorspace(decoded);
     const heif_chroma chroma = heif_image_get_chroma_format(decoded);
-    int across = 1, down = 1;  // the chroma planes' subsampling
+    Planes planes;
     if (colourspace == heif_colorspace_monochrome)
-        across = down = 0;
+        planes.across = planes.down = 0;
     else if (colourspace != heif_colorspace_YCbCr)
         return {};
     else if (chroma == heif_chroma_420)
-        across = down = 2;
+        planes.across = planes.down = 2;
     else if (chroma == heif_chroma_422)
-        across = 2;
+        planes.across = 2;
     else if (chroma != heif_chroma_444)
         return {};
-
-    const QSize whole(wholeWidth, wholeHeight);
-    const int width = heif_image_get_primary_width(decoded), height = heif_image_get_primary_height(decoded);
-    const int bits = heif_image_get_bits_per_pixel_range(decoded, heif_channel_Y);
-    const auto averagedPlane = [&](heif_channel channel, int scaleAcross, int scaleDown) -> std::vector<float> {
+    planes.bits = heif_image_get_bits_per_pixel_range(decoded, heif_channel_Y);
+    const auto planeOf = [&](heif_channel channel) {
         SamplePlane plane;
+        if (heif_image_get_bits_per_pixel_range(decoded, channel) != planes.bits)
+            return plane;
         plane.samples = heif_image_get_plane_readonly(decoded, channel, &plane.bytesPerRow);
         plane.width = heif_image_get_width(decoded, channel);
         plane.height = heif_image_get_height(decoded, channel);
         plane.twoBytes = heif_image_get_bits_per_pixel(decoded, channel) == 16;
-        if (!plane.samples || heif_image_get_bits_per_pixel_range(decoded, channel) != bits ||
-            plane.width != (width + scaleAcross - 1) / scaleAcross ||
-            plane.height != (height + scaleDown - 1) / scaleDown)
-            return {};
-        const QRectF region(double(crop.x()) / scaleAcross, double(crop.y()) / scaleDown,
-                            double(crop.width()) / scaleAcross, double(crop.height()) / scaleDown);
-        return averagedDown(plane, region, whole);
+        return plane;
     };
-    if (bits < 8 || bits > 16)
-        return {};
-    const std::vector<float> luma = averagedPlane(heif_channel_Y, 1, 1);
-    const std::vector<float> blue = across ? averagedPlane(heif_channel_Cb, across, down) : luma;
-    const std::vector<float> red = across ? averagedPlane(heif_channel_Cr, across, down) : luma;
-    if (luma.empty() || blue.empty() || red.empty())
-        return {};
-
-    // Samples to 0…1 (luma, and each plane of G, B and R) and to -0.5…0.5 (chroma).
-    const Colours colours = coloursOf(decoded, handle);
-    const float unit = float(1 << (bits - 8)), largest = float((1 << bits) - 1);
-    const float lumaZero = colours.fullRange ? 0 : 16 * unit, lumaSpan = colours.fullRange ? largest : 219 * unit;
-    const float chromaZero = float(1 << (bits - 1)), chromaSpan = colours.fullRange ? largest : 224 * unit;
-    const float kr = colours.redWeight, kb = colours.blueWeight, kg = 1 - kr - kb;
-    const auto level = [](float value) { return int(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
-
-    QImage picture(whole, QImage::Format_RGB32);
-    if (picture.isNull())
-        return {};
-    for (int y = 0; y < whole.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < whole.width(); ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(whole.width()) + std::size_t(x);
-            const float l = (luma[at] - lumaZero) / lumaSpan;
-            if (colours.greenBlueRed) {
-                line[x] = qRgb(level((red[at] - lumaZero) / lumaSpan), level(l),
-                               level((blue[at] - lumaZero) / lumaSpan));
-                continue;
-            }
-            const float cb = across ? (blue[at] - chromaZero) / chromaSpan : 0;
-            const float cr = across ? (red[at] - chromaZero) / chromaSpan : 0;
-            const float r = l + 2 * (1 - kr) * cr, b = l + 2 * (1 - kb) * cb;
-            line[x] = qRgb(level(r), level((l - kr * r - kb * b) / kg), level(b));
-        }
+    planes.luma = planeOf(heif_channel_Y);
+    if (planes.across) {
+        planes.blue = planeOf(heif_channel_Cb);
+        planes.red = planeOf(heif_channel_Cr);
     }
-    return picture;
+    planes.colours = coloursOfProfile(decoded, handle);
+    return pictureOfPlanes(planes, heif_image_get_primary_width(decoded), heif_image_get_primary_height(decoded), crop,
+                           QSize(wholeWidth, wholeHeight));
 }
 
 }  // namespace
@@ -274,6 +326,7 @@ bool HeifDecoder::readHeader()
         problem_ = {Reason::Damaged};
         return false;
     }
+    const QByteArray meta = metaBox(input_);
     context_.reset(heif_context_alloc());
     heif_context_set_max_decoding_threads(context_.get(), decodingThreads);
     heif_error error = heif_context_read_from_reader(context_.get(), &readerOfInput, &input_, nullptr);
@@ -290,6 +343,7 @@ bool HeifDecoder::readHeader()
     }
     // As the container's transforms leave it: upright.
     size_ = QSize(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary));
+    orderedSize_ = transformedSize(meta);
     return true;
 }
 
@@ -308,11 +362,12 @@ bool HeifDecoder::decode(heif_colorspace colourspace, heif_chroma chroma)
         problem_ = problemOf(decoding, kind_, size_.width(), size_.height());
         return false;
     }
-    if (heif_image_get_primary_width(decoded) != size_.width()
-        || heif_image_get_primary_height(decoded) != size_.height()) {
+    const QSize decodedSize(heif_image_get_primary_width(decoded), heif_image_get_primary_height(decoded));
+    if (decodedSize != size_ && decodedSize != orderedSize_) {
         problem_ = {Reason::Damaged};
         return false;
     }
+    size_ = decodedSize;
     return true;
 }
 
@@ -327,7 +382,7 @@ QImage HeifDecoder::readPixels()
     if (!alpha && kind_ != PictureKind::Avif && crop.width() >= wholeWidth) {
         if (!decode(chroma_ == heif_chroma_monochrome ? heif_colorspace_monochrome : heif_colorspace_YCbCr, chroma_))
             return {};
-        if (QImage whole = wholePictureOfPlanes(decoded_.get(), primary, crop); !whole.isNull())
+        if (QImage whole = wholePictureOfPlanes(decoded_.get(), primary, centreCrop(size_, 1)); !whole.isNull())
             return whole;
     }
     if (!decode(heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB))

@@ -47,6 +47,9 @@ private:
     std::unique_ptr<const heif_image_handle, HeifRelease> handle_;
     std::unique_ptr<const heif_image, HeifRelease> decoded_;
     QSize size_;
+    // The size the boxes announce taken in the standard's order, which decoding may give where libheif's reading
+    // of the boxes' order differs.
+    QSize orderedSize_;
 };
 
 }  // namespace pilvoro

@@ -2,6 +2,7 @@
 #include "JpegXlDecoder.h"
 
 #include "OptionalFormats.h"
+#include "PictureSteps.h"
 
 #include <jxl/thread_parallel_runner.h>
 
@@ -38,7 +39,7 @@ bool fitsInMemory(const JxlBasicInfo& info)
 JpegXlDecoder::JpegXlDecoder(PictureInput& input) : PictureDecoder(input)
 {
     decoder_ = JxlDecoderCreate(nullptr);
-    runner_ = JxlThreadParallelRunnerCreate(nullptr, 2);
+    runner_ = JxlThreadParallelRunnerCreate(nullptr, decodingThreads);
 }
 
 JpegXlDecoder::~JpegXlDecoder()

@@ -9,8 +9,10 @@
 
 namespace pilvoro {
 
-// HEIF and AVIF, through libheif.
+// HEIF, through libheif.
 std::unique_ptr<PictureDecoder> heifDecoder(PictureInput& input, PictureKind kind);
+// AVIF, through libavif, or libheif where libavif cannot parse the file.
+std::unique_ptr<PictureDecoder> avifFileDecoder(PictureInput& input, PictureKind kind);
 // JPEG XL, through libjxl.
 std::unique_ptr<PictureDecoder> jpegXlDecoder(PictureInput& input, PictureKind kind);
 

@@ -17,6 +17,9 @@ constexpr int wholeWidth = 600, wholeHeight = 450;
 constexpr qint64 maxPictureSide = 30'000;
 constexpr qint64 maxPicturePixels = 100'000'000;
 
+// Threads a decoder's library may start for one picture.
+constexpr int decodingThreads = 2;
+
 // EXIF orientations 5 to 8 store the picture on its side.
 constexpr bool liesOnItsSide(int orientation)
 {

@@ -63,4 +63,69 @@ std::vector<float> averagedDown(const SamplePlane& plane, const QRectF& region, 
                           : averaged<std::uint8_t>(plane, across, down, out);
 }
 
+Colours coloursOf(int matrixCoefficients, bool fullRange)
+{
+    Colours colours;
+    colours.fullRange = fullRange;
+    switch (matrixCoefficients) {
+    case 0: colours.greenBlueRed = true; break;
+    case 1: colours.redWeight = 0.2126f, colours.blueWeight = 0.0722f; break;  // BT.709
+    case 4: colours.redWeight = 0.30f, colours.blueWeight = 0.11f; break;      // FCC
+    case 7: colours.redWeight = 0.212f, colours.blueWeight = 0.087f; break;    // SMPTE 240M
+    case 9:
+    case 10: colours.redWeight = 0.2627f, colours.blueWeight = 0.0593f; break;  // BT.2020
+    default: break;
+    }
+    return colours;
+}
+
+QImage pictureOfPlanes(const Planes& planes, int width, int height, QRect crop, QSize out)
+{
+    const int bits = planes.bits, across = planes.across, down = planes.down;
+    if (bits < 8 || bits > 16)
+        return {};
+    const auto averagedPlane = [&](const SamplePlane& plane, int scaleAcross, int scaleDown) -> std::vector<float> {
+        if (!plane.samples || plane.width != (width + scaleAcross - 1) / scaleAcross
+            || plane.height != (height + scaleDown - 1) / scaleDown)
+            return {};
+        const QRectF region(double(crop.x()) / scaleAcross, double(crop.y()) / scaleDown,
+                            double(crop.width()) / scaleAcross, double(crop.height()) / scaleDown);
+        return averagedDown(plane, region, out);
+    };
+    const std::vector<float> luma = averagedPlane(planes.luma, 1, 1);
+    const std::vector<float> blue = across ? averagedPlane(planes.blue, across, down) : luma;
+    const std::vector<float> red = across ? averagedPlane(planes.red, across, down) : luma;
+    if (luma.empty() || blue.empty() || red.empty())
+        return {};
+
+    // Samples to 0…1 (luma, and each plane of G, B and R) and to -0.5…0.5 (chroma).
+    const Colours& colours = planes.colours;
+    const float unit = float(1 << (bits - 8)), largest = float((1 << bits) - 1);
+    const float lumaZero = colours.fullRange ? 0 : 16 * unit, lumaSpan = colours.fullRange ? largest : 219 * unit;
+    const float chromaZero = float(1 << (bits - 1)), chromaSpan = colours.fullRange ? largest : 224 * unit;
+    const float kr = colours.redWeight, kb = colours.blueWeight, kg = 1 - kr - kb;
+    const auto level = [](float value) { return int(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+
+    QImage picture(out, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(out.width()) + std::size_t(x);
+            const float l = (luma[at] - lumaZero) / lumaSpan;
+            if (colours.greenBlueRed) {
+                line[x] = qRgb(level((red[at] - lumaZero) / lumaSpan), level(l),
+                               level((blue[at] - lumaZero) / lumaSpan));
+                continue;
+            }
+            const float cb = across ? (blue[at] - chromaZero) / chromaSpan : 0;
+            const float cr = across ? (red[at] - chromaZero) / chromaSpan : 0;
+            const float r = l + 2 * (1 - kr) * cr, b = l + 2 * (1 - kb) * cb;
+            line[x] = qRgb(level(r), level((l - kr * r - kb * b) / kg), level(b));
+        }
+    }
+    return picture;
+}
+
 }  // namespace pilvoro

@@ -51,7 +51,7 @@ constexpr struct {
     std::unique_ptr<PictureDecoder> (*decoder)(PictureInput&, PictureKind);
 } decoders[] = {
     {PictureKind::Jpeg, made<JpegDecoder>}, {PictureKind::Png, made<PngDecoder>},
-    {PictureKind::Heif, heifDecoder},       {PictureKind::Avif, heifDecoder},
+    {PictureKind::Heif, heifDecoder},       {PictureKind::Avif, avifFileDecoder},
     {PictureKind::WebP, made<WebPDecoder>}, {PictureKind::JpegXl, jpegXlDecoder},
     {PictureKind::Tiff, made<TiffDecoder>}, {PictureKind::Gif, made<GifDecoder>},
     {PictureKind::Bmp, made<BmpDecoder>},

@@ -1,4 +1,5 @@
-// One TIFF read with libtiff from a player's picture file: its first page, strip by strip or tile by tile.
+// One TIFF read with libtiff from a player's picture file: its first page, strip by strip or tile by tile; samples
+// that libtiff's RGBA reader does not take (floating point, signed, 12, 24 or 32 bits) turned into 8 bits here.
 #include "TiffDecoder.h"
 
 #include "PictureKind.h"
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace pilvoro {
@@ -161,16 +164,165 @@ bool TiffDecoder::readHeader()
     TIFFGetFieldDefaulted(tiff_, TIFFTAG_ORIENTATION, &orientation);
     size_ = QSize(int(std::min<uint32_t>(width, INT_MAX)), int(std::min<uint32_t>(height, INT_MAX)));
     orientation_ = orientation >= 1 && orientation <= 8 ? orientation : 1;
+    bool readable = true;
+    own_ = ownSamples(readable);
     char message[1024];
-    if (!TIFFRGBAImageOK(tiff_, message)) {
+    if (!readable || (!own_ && !TIFFRGBAImageOK(tiff_, message))) {
         problem_ = {Reason::Unsupported, qint64(PictureKind::Tiff)};
         return false;
     }
     return true;
 }
 
+bool TiffDecoder::ownSamples(bool& readable)
+{
+    uint16_t bits = 1, format = SAMPLEFORMAT_UINT, perPixel = 1, planar = PLANARCONFIG_CONTIG, photometric = 0;
+    TIFFGetFieldDefaulted(tiff_, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff_, TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetFieldDefaulted(tiff_, TIFFTAG_SAMPLESPERPIXEL, &perPixel);
+    TIFFGetFieldDefaulted(tiff_, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetField(tiff_, TIFFTAG_PHOTOMETRIC, &photometric);
+    const bool floating = format == SAMPLEFORMAT_IEEEFP, isSigned = format == SAMPLEFORMAT_INT;
+    const bool unusualUnsigned = format == SAMPLEFORMAT_UINT && (bits == 12 || bits == 24 || bits == 32);
+    if (!floating && !(isSigned && bits >= 8) && !unusualUnsigned)
+        return false;
+    samples_ = {.bits = bits, .perPixel = perPixel, .floating = floating, .isSigned = isSigned,
+                .whiteIsZero = photometric == PHOTOMETRIC_MINISWHITE,
+                .grey = photometric != PHOTOMETRIC_RGB};
+    const int colours = samples_.grey ? 1 : 3;
+    uint16_t extras = 0;
+    uint16_t* kinds = nullptr;
+    if (TIFFGetField(tiff_, TIFFTAG_EXTRASAMPLES, &extras, &kinds) && extras > 0
+        && (kinds[0] == EXTRASAMPLE_ASSOCALPHA || kinds[0] == EXTRASAMPLE_UNASSALPHA)) {
+        samples_.alpha = colours;
+        samples_.associated = kinds[0] == EXTRASAMPLE_ASSOCALPHA;
+    }
+    const bool knownBits =
+        floating ? bits == 32 || bits == 64 : bits == 8 || bits == 12 || bits == 16 || bits == 24 || bits == 32;
+    readable = knownBits && planar == PLANARCONFIG_CONTIG && perPixel >= colours + (samples_.alpha >= 0)
+               && (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE
+                   || photometric == PHOTOMETRIC_RGB);
+    return true;
+}
+
+// The first count pixels of a row of samples, to 8 bits: floating point 0…1 to 0…255 and clamped, integers
+// over their type's range, signed ones from their least.
+void TiffDecoder::turnRow(const uchar* row, int count, QRgb* pixels) const
+{
+    const Samples& s = samples_;
+    const double largest = std::ldexp(1.0, s.bits) - 1, offset = s.isSigned ? std::ldexp(1.0, s.bits - 1) : 0;
+    const auto level = [&](qint64 index) -> double {
+        if (s.bits == 12) {
+            const qint64 bit = index * 12;
+            const int pair = row[bit / 8] << 8 | row[bit / 8 + 1];
+            return (bit % 8 ? pair & 0xFFF : pair >> 4) / largest;
+        }
+        const uchar* at = row + index * (s.bits / 8);
+        double value = 0;
+        if (s.floating) {
+            if (s.bits == 32) {
+                float f;
+                std::memcpy(&f, at, 4);
+                value = f;
+            } else {
+                std::memcpy(&value, at, 8);
+            }
+            return std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0);
+        }
+        switch (s.bits) {
+        case 8: value = s.isSigned ? double(qint8(*at)) : double(*at); break;
+        case 16: {
+            quint16 v;
+            std::memcpy(&v, at, 2);
+            value = s.isSigned ? double(qint16(v)) : double(v);
+            break;
+        }
+        case 24: {
+            quint32 v = qFromUnaligned<quint32>(at) & 0xFFFFFF;
+            if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
+                v = quint32(at[0]) << 16 | quint32(at[1]) << 8 | at[2];
+            value = s.isSigned ? double(qint32(v << 8) >> 8) : double(v);
+            break;
+        }
+        default: {
+            quint32 v;
+            std::memcpy(&v, at, 4);
+            value = s.isSigned ? double(qint32(v)) : double(v);
+            break;
+        }
+        }
+        return (value + offset) / largest;
+    };
+    const auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    for (int x = 0; x < count; ++x) {
+        const qint64 at = qint64(x) * s.perPixel;
+        double r = level(at), g = r, b = r;
+        if (!s.grey)
+            g = level(at + 1), b = level(at + 2);
+        if (s.whiteIsZero)
+            r = g = b = 1 - r;
+        const double a = s.alpha >= 0 ? level(at + s.alpha) : 1;
+        // Premultiplied, as the picture is handed on; colours already so stay as they are.
+        const double by = s.associated ? 1 : a;
+        pixels[x] = qRgba(byte(r * by), byte(g * by), byte(b * by), byte(a));
+    }
+}
+
+QImage TiffDecoder::readOwnSamples()
+{
+    QImage pixels(size_, samples_.alpha >= 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (pixels.isNull()) {
+        problem_ = tooLarge(size_, orientation_);
+        return {};
+    }
+    // Strips are blocks as wide as the picture.
+    const bool tiled = TIFFIsTiled(tiff_);
+    uint32_t blockWidth = uint32_t(size_.width()), blockHeight = 0;
+    if (tiled) {
+        TIFFGetField(tiff_, TIFFTAG_TILEWIDTH, &blockWidth);
+        TIFFGetField(tiff_, TIFFTAG_TILELENGTH, &blockHeight);
+    } else {
+        TIFFGetFieldDefaulted(tiff_, TIFFTAG_ROWSPERSTRIP, &blockHeight);
+    }
+    blockHeight = std::clamp<uint32_t>(blockHeight, 1, uint32_t(size_.height()));
+    if (blockWidth == 0)
+        return {};
+    const qint64 rowBytes = (qint64(blockWidth) * samples_.perPixel * samples_.bits + 7) / 8;
+    std::vector<uchar> block;
+    try {
+        block.resize(std::size_t(rowBytes * blockHeight));
+    } catch (const std::bad_alloc&) {
+        problem_ = tooLarge(size_, orientation_);
+        return {};
+    }
+    for (uint32_t y = 0; y < uint32_t(size_.height()); y += blockHeight)
+        for (uint32_t x = 0; x < uint32_t(size_.width()); x += blockWidth) {
+            if (input_.cancelled())
+                return {};
+            const tmsize_t size = tmsize_t(block.size());
+            const tmsize_t read = tiled
+                                      ? TIFFReadEncodedTile(tiff_, TIFFComputeTile(tiff_, x, y, 0, 0), block.data(), size)
+                                      : TIFFReadEncodedStrip(tiff_, TIFFComputeStrip(tiff_, y, 0), block.data(), size);
+            const uint32_t rows = std::min(blockHeight, uint32_t(size_.height()) - y);
+            const int count = int(std::min(blockWidth, uint32_t(size_.width()) - x));
+            // The block's last row needs only the part that lies within the picture.
+            const qint64 lastRow = (qint64(count) * samples_.perPixel * samples_.bits + 7) / 8;
+            if (read < 0 || qint64(read) < rowBytes * (rows - 1) + lastRow) {
+                if (lackedMemory_)
+                    problem_ = tooLarge(size_, orientation_);
+                return {};
+            }
+            for (uint32_t row = 0; row < rows; ++row)
+                turnRow(block.data() + rowBytes * row, count,
+                        reinterpret_cast<QRgb*>(pixels.scanLine(int(y + row))) + x);
+        }
+    return pixels;
+}
+
 QImage TiffDecoder::readPixels()
 {
+    if (own_)
+        return readOwnSamples();
     // libtiff's words, R in the lowest byte: RGBA in memory on a little-endian machine.
     QImage pixels(size_, QImage::Format_RGBA8888_Premultiplied);
     if (pixels.isNull()) {

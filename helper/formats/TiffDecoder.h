@@ -1,4 +1,5 @@
-// One TIFF read with libtiff from a player's picture file: its first page, strip by strip or tile by tile.
+// One TIFF read with libtiff from a player's picture file: its first page, strip by strip or tile by tile; samples
+// that libtiff's RGBA reader does not take (floating point, signed, 12, 24 or 32 bits) turned into 8 bits here.
 #pragma once
 
 #include "PictureDecoder.h"
@@ -29,13 +30,28 @@ public:
     void noteError(const char* message);
 
 private:
+    // How the samples this reader turns itself are laid out.
+    struct Samples {
+        int bits = 0;
+        int perPixel = 0;
+        bool floating = false, isSigned = false, whiteIsZero = false, grey = false;
+        int alpha = -1;  // which sample holds transparency, if one does
+        bool associated = false;  // colours premultiplied by it
+    };
+
     bool isCameraRaw();
+    // False when the samples are for libtiff's RGBA reader; otherwise whether they can be read here.
+    bool ownSamples(bool& readable);
+    QImage readOwnSamples();
+    void turnRow(const uchar* row, int count, QRgb* pixels) const;
 
     TIFFOpenOptions* options_ = nullptr;
     TIFF* tiff_ = nullptr;
     QSize size_;
     int orientation_ = 1;
     bool lackedMemory_ = false;
+    bool own_ = false;
+    Samples samples_;
 };
 
 }  // namespace pilvoro

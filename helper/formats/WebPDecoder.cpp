@@ -5,6 +5,7 @@
 #include "PictureKind.h"
 #include "PictureSteps.h"
 
+#include <QByteArrayView>
 #include <QPainter>
 #include <QSysInfo>
 
@@ -21,6 +22,15 @@ using Reason = PictureProblem::Reason;
 
 // Straight into QImage's premultiplied 32-bit pixels, one word each.
 constexpr WEBP_CSP_MODE premultipliedWords = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? MODE_bgrA : MODE_Argb;
+
+// Whether the frame's transparency is stored with a prediction filter. libwebp 1.2.4 unfilters such an alpha plane
+// wrongly when a crop starts below its first row.
+bool filteredAlpha(const WebPData& fragment)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(fragment.bytes), qsizetype(fragment.size));
+    const qsizetype at = bytes.indexOf("ALPH");
+    return at >= 0 && at + 8 < bytes.size() && (quint8(bytes[at + 8]) >> 2 & 3) != 0;
+}
 
 }  // namespace
 
@@ -72,6 +82,16 @@ QImage WebPDecoder::readPixels()
         QSize whole(wholeWidth, wholeHeight);
         if (liesOnItsSide(orientation_))
             whole.transpose();
+        if (crop.y() > 0 && filteredAlpha(fragment)) {
+            // Decoded from the first row, at full size; the crop is a view of the rows it keeps.
+            const QImage rows = decodeFrame(fragment, QRect(crop.x(), 0, crop.width(), crop.bottom() + 1),
+                                            QSize(crop.width(), crop.bottom() + 1));
+            if (rows.isNull())
+                return {};
+            auto* held = new QImage(rows);
+            return QImage(held->constScanLine(crop.y()), crop.width(), crop.height(), held->bytesPerLine(),
+                          held->format(), [](void* image) { delete static_cast<QImage*>(image); }, held);
+        }
         const bool larger = crop.width() > whole.width() && crop.height() > whole.height();
         return decodeFrame(fragment, crop, larger ? whole : crop.size());
     }
@@ -108,6 +128,8 @@ QImage WebPDecoder::decodeFrame(const WebPData& fragment, QRect crop, QSize scal
     config.options.scaled_width = scaled.width();
     config.options.scaled_height = scaled.height();
     config.options.use_threads = 1;
+    if (WebPGetFeatures(fragment.bytes, fragment.size, &config.input) != VP8_STATUS_OK)
+        return {};
     config.output.colorspace = premultipliedWords;
     config.output.is_external_memory = 1;
     config.output.u.RGBA.rgba = pixels.bits();
@@ -116,7 +138,17 @@ QImage WebPDecoder::decodeFrame(const WebPData& fragment, QRect crop, QSize scal
     const VP8StatusCode status = WebPDecode(fragment.bytes, fragment.size, &config);
     WebPFreeDecBuffer(&config.output);
     switch (status) {
-    case VP8_STATUS_OK: return pixels;
+    case VP8_STATUS_OK:
+        // A picture that says it has no transparency is opaque, whatever a palette index past the palette gave.
+        if (!config.input.has_alpha) {
+            for (int y = 0; y < pixels.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+                for (int x = 0; x < pixels.width(); ++x)
+                    line[x] |= 0xFF000000;
+            }
+            pixels.reinterpretAsFormat(QImage::Format_RGB32);
+        }
+        return pixels;
     case VP8_STATUS_OUT_OF_MEMORY: problem_ = tooLarge(size_, orientation_); break;
     case VP8_STATUS_UNSUPPORTED_FEATURE: problem_ = {Reason::Unsupported, qint64(PictureKind::WebP)}; break;
     default: break;

@@ -257,8 +257,8 @@ private slots:
         QCOMPARE(read.size, problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
     }
 
-    // The light helper has neither libheif nor libjxl; handed such a file anyway, which the game never does, it
-    // says it does not read that format.
+    // The light helper has neither libheif, libavif nor libjxl, which take a third of a helper's start; handed such
+    // a file anyway, which the game never does, it says it does not read that format.
     void lightHelperWithoutHeifOrJpegXl_data()
     {
         QTest::addColumn<QByteArray>("bytes");

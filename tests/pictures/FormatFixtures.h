@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSysInfo>
 
 #include <gif_lib.h>
 #include <jxl/encode.h>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace pilvoro::fixtures {
@@ -209,6 +212,8 @@ struct TiffLayout {
     bool dngVersion = false;
     // The first page a reduced picture of another, as in a camera's raw photo.
     bool reducedFirstPage = false;
+    // Signed integers, their least value for black.
+    bool signedSamples = false;
 };
 
 // RGB, or RGBA with unassociated alpha when the picture has transparency, deflated, in strips of 16 rows or tiles
@@ -241,12 +246,18 @@ inline QByteArray tiffOf(const QImage& picture, const TiffLayout& layout = {})
     }
     if (layout.reducedFirstPage)
         TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_REDUCEDIMAGE));
+    if (layout.signedSamples)
+        TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, uint16_t(SAMPLEFORMAT_INT));
+    // Where the sign is in a sample of the machine's order, flipped to count from the least signed value.
+    const int signAt = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? bytes - 1 : 0;
+    const uint8_t sign = layout.signedSamples ? 0x80 : 0;
     // One row of samples as the file stores it; 16 bits repeat the byte, the exact 16-bit equivalent.
     const auto samples = [&](int y, int x0, int count, uint8_t* out) {
         for (int x = x0; x < x0 + count; ++x)
             for (int c = 0; c < channels; ++c)
                 for (int b = 0; b < bytes; ++b)
-                    *out++ = x < rgba.width() && y < rgba.height() ? rgba.constScanLine(y)[x * 4 + c] : 0;
+                    *out++ = uint8_t((x < rgba.width() && y < rgba.height() ? rgba.constScanLine(y)[x * 4 + c] : 0)
+                                     ^ (b == signAt ? sign : 0));
     };
     bool written = true;
     if (layout.tiled) {
@@ -391,6 +402,77 @@ inline QByteArray bmpOf(const QImage& picture, int bits, bool topDown = false, b
     }
     const quint32 offset = quint32(14 + info.size());
     return "BM" + littleEndian(offset + quint32(pixels.size())) + littleEndian(0) + littleEndian(offset) + info + pixels;
+}
+
+// A GIF of one frame whose LZW codes start at 12 bits (a minimum code size of 11, which browsers read); the
+// palette the picture's first 256 colours.
+inline QByteArray gifWithWideCodes(const QImage& picture)
+{
+    std::vector<QRgb> palette;
+    QByteArray codes;
+    quint32 bits = 0;
+    int held = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << held;
+        for (held += 12; held >= 8; held -= 8, bits >>= 8)
+            codes += char(bits & 0xFF);
+    };
+    // The table: the code of each string seen, by the code of its prefix and its last index.
+    constexpr int clear = 2048, end = 2049;
+    std::map<std::pair<int, int>, int> table;
+    int next = clear + 2, current = -1;
+    put(clear);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            auto at = std::find(palette.begin(), palette.end(), picture.pixel(x, y));
+            if (at == palette.end())
+                at = palette.insert(palette.end(), picture.pixel(x, y));
+            const int index = int(at - palette.begin());
+            if (current < 0) {
+                current = index;
+                continue;
+            }
+            if (const auto known = table.find({current, index}); known != table.end()) {
+                current = known->second;
+                continue;
+            }
+            put(current);
+            if (next < 4096) {
+                table[{current, index}] = next++;
+            } else {
+                put(clear);
+                table.clear();
+                next = clear + 2;
+            }
+            current = index;
+        }
+    put(current);
+    put(end);
+    if (held > 0)
+        codes += char(bits & 0xFF);
+    palette.resize(256);
+    const auto u16 = [](int v) { return QByteArray(1, char(v & 0xFF)) + char(v >> 8); };
+    QByteArray gif = "GIF89a" + u16(picture.width()) + u16(picture.height()) + QByteArray("\xF7\0\0", 3);
+    for (const QRgb colour : palette)
+        gif += QByteArray(1, char(qRed(colour))) + char(qGreen(colour)) + char(qBlue(colour));
+    gif += ',' + u16(0) + u16(0) + u16(picture.width()) + u16(picture.height()) + '\0' + '\x0B';
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        gif += char(block.size()) + block;
+    }
+    return gif + QByteArray("\0;", 2);
+}
+
+// A BMP of runs in RLE8 (bits 8) or RLE4 (bits 4), stored bottom-up, its palette black, red, green, blue.
+inline QByteArray bmpOfRuns(int bits, int width, int height, const QByteArray& runs)
+{
+    QByteArray info = littleEndian(40) + littleEndian(quint32(width)) + littleEndian(quint32(height))
+                      + littleEndian(1, 2) + littleEndian(quint32(bits), 2) + littleEndian(bits == 8 ? 1 : 2)
+                      + littleEndian(quint32(runs.size())) + littleEndian(2835) + littleEndian(2835) + littleEndian(4)
+                      + littleEndian(0);
+    info += QByteArray("\0\0\0\0" "\0\0\xFF\0" "\0\xFF\0\0" "\xFF\0\0\0", 16);
+    const quint32 offset = quint32(14 + info.size());
+    return "BM" + littleEndian(offset + quint32(runs.size())) + littleEndian(0) + littleEndian(offset) + info + runs;
 }
 
 }  // namespace pilvoro::fixtures

@@ -122,6 +122,18 @@ inline QByteArray withClaimedHeifSize(QByteArray file, quint32 width, quint32 he
     return file;
 }
 
+// A HEIF as the standard has it with its rotation box listed before its size box: libheif writes that order but
+// gives the size box the turned size, where the standard gives it the coded one; here it holds the coded one.
+inline QByteArray withCodedSizeBox(QByteArray file)
+{
+    const qsizetype ispe = file.indexOf("ispe");
+    if (ispe < 0 || file.indexOf("irot") < 0)
+        return {};
+    const QByteArray width = file.mid(ispe + 8, 4), height = file.mid(ispe + 12, 4);
+    file.replace(ispe + 8, 8, height + width);
+    return file;
+}
+
 // The file with extra hidden image items that share the first item's data and properties, as a grid's tiles do:
 // each in the item list, the item locations and the property associations, the data moved as the boxes before
 // it grow. For libheif's own files: a meta box of boxes in boxes, a version 0 item location box of 4-byte fields.

@@ -5,10 +5,12 @@
 #include "PictureFixtures.h"
 #include "PictureInput.h"
 #include "PlayerPicture.h"
+#include "BmpDecoder.h"
 #include "PngDecoder.h"
 
 #include <QBuffer>
 #include <QColor>
+#include <QPainter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <webp/decode.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +77,49 @@ double meanDifference(const QImage& a, const QImage& b)
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
+}
+
+// The bytes of a literal, its zeros included.
+template <std::size_t N>
+QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+// A picture another program wrote, from the tests' files.
+QByteArray fileBytes(const QString& name)
+{
+    QFile file(QStringLiteral(PICTURE_FILES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot open %s", qPrintable(file.fileName()));
+    return file.readAll();
+}
+
+// The picture that such a file shows, as a PNG beside it.
+QImage filePicture(const QString& name)
+{
+    return QImage(QStringLiteral(PICTURE_FILES "/") + name);
+}
+
+// The whole of a WebP as libwebp decodes it, without cropping.
+QImage webpDecoded(const QByteArray& webp)
+{
+    int width = 0, height = 0;
+    uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(webp.constData()), std::size_t(webp.size()), &width,
+                                   &height);
+    if (!rgba)
+        qFatal("cannot decode a WebP");
+    const QImage image = QImage(rgba, width, height, QImage::Format_RGBA8888).copy();
+    WebPFree(rgba);
+    return image;
+}
+
+QImage overWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    return flat;
 }
 
 // The PNG with one more chunk right after its header chunk; its checksum made wrong when asked.
@@ -186,6 +233,8 @@ private slots:
     void jpegScale();
     void cancelled_data();
     void cancelled();
+    void bmpRuns_data();
+    void bmpRuns();
 };
 
 void TestPlayerPicture::corners_data()
@@ -299,6 +348,8 @@ void TestPlayerPicture::corners_data()
         << heifOf(large, heif_compression_HEVC, 6, exifBlock(6).mid(6)) << blue << red << yellow << green;
     QTest::newRow("HEIC turned left by its container, EXIF saying upright")
         << heifOf(large, heif_compression_HEVC, 6, exifBlock(1).mid(6)) << blue << red << yellow << green;
+    QTest::newRow("HEIC turned by a rotation box listed before its size box")
+        << withCodedSizeBox(heifOf(large, heif_compression_HEVC, 6)) << blue << red << yellow << green;
     QTest::newRow("AVIF mirrored by its container") << heifOf(photo, heif_compression_AV1, 2) << green << red
                                                     << yellow << blue;
 
@@ -327,11 +378,15 @@ void TestPlayerPicture::corners_data()
     QTest::newRow("TIFF, Orientation 6") << tiffOf(pixels, {.orientation = 6}) << blue << red << yellow << green;
     QTest::newRow("TIFF, Orientation 2, in tiles") << tiffOf(pixels, {.orientation = 2, .tiled = true}) << green
                                                    << red << yellow << blue;
+    QTest::newRow("TIFF, signed 16 bits, in tiles") << tiffOf(pixels, {.bitsPerSample = 16, .tiled = true,
+                                                                       .signedSamples = true})
+                                                    << red << green << blue << yellow;
     QTest::newRow("TIFF, Orientation 7") << tiffOf(pixels, {.orientation = 7}) << yellow << green << blue << red;
     QTest::newRow("GIF") << gifOf({pixels}) << red << green << blue << yellow;
     QTest::newRow("GIF, interlaced") << gifOf({pixels}, true) << red << green << blue << yellow;
     QTest::newRow("GIF, transparency over white") << gifOf({quadrants(800, 600, clear, green, blue, yellow)}) << white
                                                   << green << blue << yellow;
+    QTest::newRow("GIF, codes from 12 bits") << gifWithWideCodes(pixels) << red << green << blue << yellow;
     QTest::newRow("GIF, animated: the first frame") << gifOf({pixels, reversed}) << red << green << blue << yellow;
     QTest::newRow("BMP, 24 bits") << bmpOf(pixels, 24) << red << green << blue << yellow;
     QTest::newRow("BMP, 32 bits, top-down") << bmpOf(pixels, 32, true) << red << green << blue << yellow;
@@ -339,6 +394,17 @@ void TestPlayerPicture::corners_data()
     QTest::newRow("BMP, 16 bits in bit fields") << bmpOf(pixels, 16) << red << green << blue << yellow;
     QTest::newRow("BMP, 8 bits") << bmpOf(pixels, 8) << red << green << blue << yellow;
     QTest::newRow("BMP, 4 bits, top-down") << bmpOf(pixels, 4, true) << red << green << blue << yellow;
+    QTest::newRow("BMP, 2 bits") << bmpOf(pixels, 2) << red << green << blue << yellow;
+    // Its palette said to be whole (256 colours) where it holds 4, the pixels right after them.
+    QByteArray shortPalette = bmpOf(pixels, 8);
+    shortPalette.replace(46, 4, littleEndian(0));
+    QTest::newRow("BMP, pixels starting inside the palette") << shortPalette << red << green << blue << yellow;
+    // OS/2 2.x's shortest header: Windows 3.x's first 16 bytes.
+    QByteArray os2 = bmpOf(pixels, 8);
+    os2.remove(14 + 16, 24);
+    os2.replace(14, 4, littleEndian(16));
+    os2.replace(10, 4, littleEndian(14 + 16 + 4 * 4));
+    QTest::newRow("BMP, OS/2 2.x header of 16 bytes") << os2 << red << green << blue << yellow;
     const QColor black(Qt::black);
     QTest::newRow("BMP, 1 bit") << bmpOf(quadrants(800, 600, black, white, white, black), 1) << black << white << white
                                 << black;
@@ -404,6 +470,53 @@ void TestPlayerPicture::crop_data()
     QTest::newRow("HEIC, tall") << heifOf(tall, heif_compression_HEVC) << tall << QRect(0, 600, 600, 450) << 3.0;
     const QImage odd = textured(1601, 1001);
     QTest::newRow("HEIC, odd sides") << heifOf(odd, heif_compression_HEVC) << odd << QRect(134, 1, 1332, 999) << 3.0;
+    // Codes standing for long strings, the table filled and started again.
+    const QImage fewColours = textured(800, 600).convertToFormat(QImage::Format_Indexed8).convertToFormat(
+        QImage::Format_RGB32);
+    QTest::newRow("GIF, codes from 12 bits") << gifWithWideCodes(fewColours) << fewColours << QRect(0, 0, 800, 600)
+                                             << 0.5;
+
+    // Written by ImageMagick; each beside the picture it shows.
+    const QImage quarters = filePicture("quarters.png");
+    const QRect all(0, 0, 160, 120);
+    QTest::newRow("BMP, RLE8") << fileBytes("quarters-rle8.bmp") << quarters << all << 0.5;
+    QTest::newRow("BMP, OS/2 1.x") << fileBytes("quarters-os2.bmp") << quarters << all << 0.5;
+    // Written by avifenc: lossy, so a little off their pictures; a crop 4 pixels off differs by 12 or more.
+    QTest::newRow("AVIF sequence: the first frame") << fileBytes("quarters-sequence.avifs") << quarters << all << 3.0;
+    QTest::newRow("AVIF turned by its container") << fileBytes("quarters-irot.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF mirrored top to bottom by its container") << fileBytes("quarters-imir.avif") << quarters
+                                                                  << all << 3.0;
+    QTest::newRow("AVIF turned, then mirrored left to right") << fileBytes("quarters-irot-imir.avif") << quarters
+                                                              << all << 3.0;
+    QTest::newRow("AVIF cropped by its container") << fileBytes("quarters-clap.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF, 10 bits") << fileBytes("quarters-10bit.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF, 12 bits, 4:4:4") << fileBytes("quarters-12bit.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF, a grid of two") << fileBytes("quarters-grid.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF, grey") << fileBytes("quarters-grey.avif") << filePicture("quarters-grey.png") << all << 3.0;
+    QTest::newRow("AVIF, transparency over white") << fileBytes("see-through.avif")
+                                                   << filePicture("see-through-over-white.png") << all << 3.0;
+    // Written by cwebp: transparency filtered, the crop starting below the first row.
+    const QImage tallOverWhite = filePicture("tall-over-white.png");
+    QTest::newRow("WebP, transparency filtered by gradient") << fileBytes("tall-gradient-alpha.webp") << tallOverWhite
+                                                             << QRect(0, 40, 160, 120) << 3.0;
+    // Filtered horizontally, which libwebp's cropped decoding gets wrong; beside its whole decoding.
+    QByteArray horizontal = fileBytes("tall-vertical-alpha.webp");
+    const qsizetype alphaHeader = horizontal.indexOf("ALPH") + 8;
+    horizontal[alphaHeader] = char((horizontal[alphaHeader] & ~0x0C) | 0x04);
+    QTest::newRow("WebP, transparency filtered horizontally") << horizontal << overWhite(webpDecoded(horizontal))
+                                                              << QRect(0, 40, 160, 120) << 1.0;
+    // Written by ImageMagick.
+    const QImage grey = filePicture("quarters-grey.png");
+    QTest::newRow("TIFF, 32-bit floating point, predictor 3") << fileBytes("quarters-float32.tif") << quarters << all
+                                                              << 0.5;
+    QTest::newRow("TIFF, 64-bit floating point") << fileBytes("quarters-float64.tif") << quarters << all << 0.5;
+    QTest::newRow("TIFF, floating point, transparency over white") << fileBytes("see-through-float32.tif")
+                                                                   << filePicture("see-through-over-white.png")
+                                                                   << all << 1.5;
+    QTest::newRow("TIFF, 12-bit grey") << fileBytes("quarters-grey12.tif") << grey << all << 0.5;
+    QTest::newRow("TIFF, 32-bit integers") << fileBytes("quarters-uint32.tif") << quarters << all << 0.5;
+    QTest::newRow("AVIF photo, 10 bits 4:2:0, turned by its container")
+        << fileBytes("photo-irot.avif") << filePicture("photo.png") << QRect(0, 0, 640, 480) << 3.0;
 }
 
 void TestPlayerPicture::crop()
@@ -510,6 +623,12 @@ void TestPlayerPicture::problem_data()
         << mediaBox("heic", {"mif1", "heic"})
                + isoBox("meta", QByteArray(4, '\0') + isoBox("iinf", QByteArray("\1\0\0\0\0\1", 6)))
         << "the picture is damaged";
+    const QByteArray avif = fileBytes("quarters-irot.avif"), sequence = fileBytes("quarters-sequence.avifs");
+    QTest::newRow("AVIF cut off") << avif.left(avif.size() * 2 / 3) << "the picture is damaged";
+    // Neither libavif nor then libheif can parse it.
+    QTest::newRow("AVIF cut off in its boxes") << avif.left(200) << "the picture is damaged";
+    QTest::newRow("AVIF sequence cut off in its first frame") << sequence.left(sequence.size() / 3)
+                                                              << "the picture is damaged";
     QTest::newRow("HEIC of 40×30") << heifOf(quadrants(40, 30), heif_compression_HEVC) << "too small (40\u00D730)";
 
     // Known by their marks, never by their names; some are pictures the game does not play.
@@ -544,11 +663,25 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("JPEG XL with noise in its data") << jxlNoise << "the picture is damaged";
     QTest::newRow("TIFF cut off") << tiff.left(tiff.size() / 2) << "the picture is damaged";
     QTest::newRow("GIF cut off") << gif.left(gif.size() * 2 / 3) << "the picture is damaged";
+    const QByteArray wideCodes = gifWithWideCodes(pixels);
+    QTest::newRow("GIF of codes from 12 bits, cut off") << wideCodes.left(wideCodes.size() * 2 / 3)
+                                                        << "the picture is damaged";
+    QByteArray tooWide = wideCodes;
+    tooWide[13 + 256 * 3 + 10] = 12;  // a minimum code size of 12: codes from 13 bits
+    QTest::newRow("GIF of codes from 13 bits") << tooWide << "the picture is damaged";
     QTest::newRow("BMP cut off") << bmp.left(bmp.size() * 2 / 3) << "the picture is damaged";
     QTest::newRow("BMP cut off in its header") << bmp.left(30) << "the picture is damaged";
-    QByteArray rle = bmpOf(pixels, 8);
-    rle[30] = 1;  // compression: RLE8
-    QTest::newRow("BMP, RLE") << rle << "an unsupported kind of BMP picture";
+    QByteArray jpegInside = bmpOf(pixels, 24);
+    jpegInside[30] = 4;  // compression: a JPEG inside
+    QTest::newRow("BMP holding a JPEG") << jpegInside << "an unsupported kind of BMP picture";
+    QByteArray rle4In8 = bmpOf(pixels, 8);
+    rle4In8[30] = 2;  // compression: RLE4
+    QTest::newRow("BMP, RLE4 of 8 bits") << rle4In8 << "an unsupported kind of BMP picture";
+    const QByteArray rle8 = fileBytes("quarters-rle8.bmp");
+    QTest::newRow("BMP, RLE8 cut off") << rle8.left(rle8.size() * 2 / 3) << "the picture is damaged";
+    QByteArray intoHeader = bmp;
+    intoHeader.replace(10, 4, littleEndian(40));
+    QTest::newRow("BMP, pixels starting inside the header") << intoHeader << "the picture is damaged";
     QByteArray wideBmp = bmp;
     wideBmp.replace(18, 4, littleEndian(30001));
     QTest::newRow("BMP over 30000 wide") << wideBmp << "too large (30001\u00D7600)";
@@ -842,6 +975,57 @@ void TestPlayerPicture::cancelled()
     reading.join();
     QCOMPARE(prepared.problem.text(), QStringLiteral("cancelled"));
     QVERIFY(prepared.whole.isNull());
+}
+
+void TestPlayerPicture::bmpRuns_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // The rows from the top, a letter a pixel: K, R, G, B for the palette's colours, W where no run drew; empty
+    // when the file is damaged.
+    QTest::addColumn<QStringList>("rows");
+
+    const auto rle8 = [](const QByteArray& runs) { return bmpOfRuns(8, 6, 3, runs); };
+    const auto rle4 = [](const QByteArray& runs) { return bmpOfRuns(4, 6, 3, runs); };
+    QTest::newRow("RLE8, runs and ends of rows")
+        << rle8(bytesOf("\2\1\4\2\0\0" "\6\3\0\0" "\3\0\3\1\0\1"))
+        << QStringList{"KKKRRR", "BBBBBB", "RRGGGG"};
+    QTest::newRow("RLE8, a run clipped at the end of its row")
+        << rle8(bytesOf("\x09\1\0\0" "\1\2\0\1")) << QStringList{"WWWWWW", "GWWWWW", "RRRRRR"};
+    QTest::newRow("RLE8, a delta leaves white behind")
+        << rle8(bytesOf("\1\1\0\2\2\1" "\2\3\0\0" "\6\2\0\1"))
+        << QStringList{"GGGGGG", "WWWBBW", "RWWWWW"};
+    QTest::newRow("RLE8, indexes as they are, padded")
+        << rle8(bytesOf("\0\3\1\2\3\0" "\3\0\0\0" "\0\4\3\3\2\2" "\0\1"))
+        << QStringList{"WWWWWW", "BBGGWW", "RGBKKK"};
+    QTest::newRow("RLE8, ending without the end mark") << rle8(bytesOf("\6\1\0\0\6\2\0\0\6\3\0\0"))
+                                                       << QStringList{"BBBBBB", "GGGGGG", "RRRRRR"};
+    QTest::newRow("RLE8, a delta past the end") << rle8(bytesOf("\2\1\0\2\0\x09"))
+                                                << QStringList{"WWWWWW", "WWWWWW", "RRWWWW"};
+    QTest::newRow("RLE4, runs of two indexes in turn")
+        << rle4(bytesOf("\5\x12\0\0" "\6\x30\0\0" "\7\x33\0\1"))
+        << QStringList{"BBBBBB", "BKBKBK", "RGRGRW"};
+    QTest::newRow("RLE4, indexes as they are, padded")
+        << rle4(bytesOf("\0\3\x12\x30\0\0" "\0\5\x31\x20\x10\0\0\1"))
+        << QStringList{"WWWWWW", "BRGKRW", "RGBWWW"};
+    QTest::newRow("RLE8, cut off") << rle8(bytesOf("\6\1\0\0\6")) << QStringList();
+    QTest::newRow("RLE8, cut off in indexes") << rle8(bytesOf("\0\5\1\1")) << QStringList();
+}
+
+void TestPlayerPicture::bmpRuns()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, rows);
+
+    const QImage pixels = decoded<BmpDecoder>(file).pixels;
+    QStringList got;
+    for (int y = 0; y < pixels.height(); ++y) {
+        QString row;
+        for (int x = 0; x < pixels.width(); ++x)
+            row += QString("KRGBW").at(QList<QRgb>{0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}.indexOf(
+                pixels.pixel(x, y)));
+        got += row;
+    }
+    QCOMPARE(got, rows);
 }
 
 QTEST_GUILESS_MAIN(TestPlayerPicture)
