@@ -115,7 +115,9 @@ private slots:
             QSKIP("a sanitizer build has no memory limit");
         if (builtWithAddressSanitizer && problem.contains("system call"))
             QSKIP("under a sanitizer the filter allows all but the forbidden calls");
-        PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER), 2s);
+        // Only the helper that hangs waits out its deadline; the others have one a slow machine keeps within.
+        const bool hangs = problem == "it took too long to read";
+        PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER), hangs ? 2s : 15s);
         const QString path = write(QStringLiteral("picture"), bytes);
         std::atomic<bool> done = false;
         // A held helper is let go as soon as it is there.
