@@ -143,6 +143,14 @@ bool trapUnknownCalls()
     return sigaction(SIGSYS, &action, nullptr) == 0;
 }
 
+// Whether the machine has the call libseccomp numbered so for it. A machine that makes sockets or System V IPC
+// through one multiplexing call has small negative numbers for them, from which libseccomp writes rules for
+// both ways in; a call the machine lacks has a number far below those.
+bool onTheMachine(int call)
+{
+    return call >= 0 || (call <= __PNR_socket && call >= __PNR_shmctl);
+}
+
 // The machines whose clone takes the new stack first and the flags second.
 bool cloneFlagsSecond(uint32_t architecture)
 {
@@ -187,7 +195,7 @@ Filter systemCallFilter(uint32_t architecture, int& failure)
         const int call = seccomp_syscall_resolve_name(name);
         if (call == __NR_SCMP_ERROR)
             failure = EINVAL;
-        else if (seccomp_syscall_resolve_name_arch(architecture, name) >= 0)
+        else if (onTheMachine(seccomp_syscall_resolve_name_arch(architecture, name)))
             failure = -seccomp_rule_add_array(f, action, call, unsigned(conditions.size()), std::data(conditions));
     };
     for (const Calls& calls : {memory, filesAlreadyOpen, clocks, threads, signalHandling, machineSize, leaving})

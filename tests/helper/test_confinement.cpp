@@ -69,6 +69,12 @@ private slots:
                 QTest::addRow("%s: %s", machine.name, call) << machine.architecture << QByteArray(call) << allowed;
         QTest::newRow("i386: sockets by socketcall") << quint32(SCMP_ARCH_X86) << QByteArray("socketcall") << killed;
         QTest::newRow("s390x: sockets by socketcall") << quint32(SCMP_ARCH_S390X) << QByteArray("socketcall") << killed;
+        // Machines that have socketcall and a call of its own for sockets too: both ways are closed.
+        QTest::newRow("ppc64el: sockets") << quint32(SCMP_ARCH_PPC64LE) << QByteArray("socket") << killed;
+        QTest::newRow("ppc64el: sockets by socketcall") << quint32(SCMP_ARCH_PPC64LE) << QByteArray("socketcall")
+                                                        << killed;
+        QTest::newRow("i386: sockets") << quint32(SCMP_ARCH_X86) << QByteArray("socket") << killed;
+        QTest::newRow("s390x: sockets") << quint32(SCMP_ARCH_S390X) << QByteArray("socket") << killed;
         QTest::newRow("s390x: threads") << quint32(SCMP_ARCH_S390X) << QByteArray("clone") << threadInSecond;
         QTest::newRow("s390x: mmap") << quint32(SCMP_ARCH_S390X) << QByteArray("mmap") << allowed;
         QTest::newRow("s390x: sigreturn") << quint32(SCMP_ARCH_S390X) << QByteArray("sigreturn") << allowed;

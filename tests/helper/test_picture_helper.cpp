@@ -148,7 +148,9 @@ private slots:
             QSKIP("the kernel counts no threads against root's limit: the thread cap holds only for other users");
         if (builtWithAddressSanitizer && (problem.contains("system call") || tag == "a process of its own"))
             QSKIP("under a sanitizer the filter allows all but the forbidden calls, and processes for its reports");
-        PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER), 2s);
+        // Only the helper that hangs waits out its deadline; the others have one a slow machine keeps within.
+        const bool hangs = problem == "it took too long to read";
+        PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER), hangs ? 2s : 15s);
         const QString path = write(QStringLiteral("picture"), bytes);
         std::atomic<bool> done = false;
         // A held helper is let go as soon as it is there.
