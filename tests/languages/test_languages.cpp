@@ -65,6 +65,17 @@ private slots:
         QTest::newRow("Hong Kong") << QStringList{"zh-HK", "zh-Hant-HK"} << "zh_TW";
         QTest::newRow("Macao") << QStringList{"zh-MO"} << "zh_TW";
         QTest::newRow("traditional script") << QStringList{"zh-Hant"} << "zh_TW";
+        QTest::newRow("Simplified Chinese") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
+        QTest::newRow("Singapore") << QStringList{"zh-SG"} << "zh_CN";
+        QTest::newRow("Brazil") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portugal") << QStringList{"pt-PT", "pt"} << "pt_BR";
+        QTest::newRow("Austria") << QStringList{"de-AT", "de"} << "de";
+        QTest::newRow("Quebec") << QStringList{"fr-CA"} << "fr";
+        QTest::newRow("Mexico") << QStringList{"es-MX"} << "es";
+        QTest::newRow("Belgium, Dutch") << QStringList{"nl-BE"} << "nl";
+        QTest::newRow("Japan") << QStringList{"ja-JP"} << "ja";
+        QTest::newRow("Korea") << QStringList{"ko-KR"} << "ko";
+        QTest::newRow("Swedish, then Polish") << QStringList{"sv-SE", "pl-PL"} << "pl";
         QTest::newRow("C") << QStringList{"C"} << "";
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
         QTest::newRow("English first") << QStringList{"en-GB", "zh-TW"} << "";
@@ -92,6 +103,42 @@ private slots:
         const QString tooLarge = QStringLiteral(": too large (30001×1000)");
         QTest::newRow("English") << "" << usage << size << tooLarge;
         QTest::newRow("Hebrew, no catalogue") << "he" << usage << size << tooLarge;
+        QTest::newRow("zh_CN") << "zh_CN" << "用法：pilvoro [选项] [图片]"
+                            << "pilvoro: 没有“9”这种大小的盘面：请指定 N 或 WxH，每边从 2 到 8"
+                            << "：太大（30,001×1,000）";
+        QTest::newRow("ja") << "ja" << "使い方: pilvoro [オプション] [画像]"
+                            << "pilvoro: サイズ「9」の盤面はありません: N または WxH を、それぞれ 2 から 8 までで指定してください"
+                            << " を使用できません: 大きすぎます (30,001×1,000)";
+        QTest::newRow("ko") << "ko" << "사용법: pilvoro [옵션] [그림]"
+                            << "pilvoro: '9' 크기의 판은 없습니다: N 또는 WxH를 각각 2에서 8까지로 지정하십시오"
+                            << "을(를) 사용할 수 없습니다: 너무 큽니다(30,001×1,000)";
+        QTest::newRow("de") << "de" << "Aufruf: pilvoro [Optionen] [Bild]"
+                            << "pilvoro: kein Spielfeld der Größe »9«: N oder WxH angeben, jeweils von 2 bis 8"
+                            << " kann nicht verwendet werden: zu groß (30.001×1.000)";
+        // French sets its colons and guillemets off with spaces that do not break.
+        QTest::newRow("fr") << "fr" << "Utilisation\u00A0: pilvoro [options] [image]"
+                            << "pilvoro: aucun plateau de taille «\u00A09\u00A0»\u00A0: "
+                               "indiquez N ou WxH, chacun de 2 à 8"
+                            << "\u00A0: trop grande (30\u202F001×1\u202F000)";
+        QTest::newRow("es") << "es" << "Uso: pilvoro [opciones] [imagen]"
+                            << "pilvoro: no hay ningún tablero de tamaño «9»: indique N o WxH, cada uno de 2 a 8"
+                            << ": demasiado grande (30.001×1000)";
+        QTest::newRow("pt_BR") << "pt_BR" << "Uso: pilvoro [opções] [imagem]"
+                            << "pilvoro: não há tabuleiro de tamanho “9”: informe N ou WxH, cada um de 2 a 8"
+                            << ": grande demais (30.001×1.000)";
+        QTest::newRow("it") << "it" << "Uso: pilvoro [opzioni] [immagine]"
+                            << "pilvoro: nessun tabellone di dimensione «9»: indicare N o WxH, ciascuno da 2 a 8"
+                            << ": troppo grande (30.001×1.000)";
+        QTest::newRow("ru") << "ru" << "Использование: pilvoro [параметры] [изображение]"
+                            << "pilvoro: поля размера «9» не бывает: укажите N или WxH, каждое от 2 до 8"
+                            << ": слишком большое (30\u00A0001×1\u00A0000)";
+        QTest::newRow("pl") << "pl" << "Użycie: pilvoro [opcje] [obraz]"
+                            << "pilvoro: nie ma planszy o rozmiarze „9”: "
+                               "należy podać N lub WxH, każdą wartość od 2 do 8"
+                            << ": za duży (30\u00A0001×1000)";
+        QTest::newRow("nl") << "nl" << "Gebruik: pilvoro [opties] [afbeelding]"
+                            << "pilvoro: geen speelveld van grootte ‘9’: geef N of WxH, elk van 2 tot en met 8"
+                            << " niet gebruiken: te groot (30.001×1.000)";
         QTest::newRow("Hebrew, then zh_HK") << "he:zh_HK" << "用法：pilvoro [選項] [圖片]"
                                            << "pilvoro: 沒有「9」這種大小的盤面：請指定 N 或 WxH，每邊從 2 到 8"
                                            << "：太大（30,001×1,000）";
@@ -108,7 +155,8 @@ private slots:
         QFETCH(QString, problem);
         const QProcessEnvironment environment = speaking(languages);
         QCOMPARE(lineOf(environment, {QStringLiteral("--help")}, QProcess::StandardOutput), help);
-        QCOMPARE(lineOf(environment, {QStringLiteral("--size"), QStringLiteral("9")}, QProcess::StandardError), mistake);
+        QCOMPARE(lineOf(environment, {QStringLiteral("--size"), QStringLiteral("9")}, QProcess::StandardError),
+                 mistake);
 
         QVERIFY(folder.isValid());
         const QString picture = folder.filePath(QStringLiteral("huge.png"));
