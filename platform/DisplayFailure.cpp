@@ -46,17 +46,17 @@ public:
     {
         const QString folder = Translations::folder();
         const QString language = Translations::chosenLanguage(QLocale::system().uiLanguages(), folder);
-        if (!language.isEmpty())
-            catalogue_.load(Translations::catalogueFile(folder, language));
+        loaded_ = !language.isEmpty() && catalogue_.load(Translations::catalogueFile(folder, language));
     }
     QString operator()(const char* text) const
     {
-        const QString translated = catalogue_.translate("DisplayFailure", text);
+        const QString translated = loaded_ ? catalogue_.translate("DisplayFailure", text) : QString();
         return translated.isEmpty() ? QString::fromUtf8(text) : translated;
     }
 
 private:
     QTranslator catalogue_;
+    bool loaded_ = false;
 };
 
 // What Qt tried, in the player's words, from the lines it wrote while trying: each platform it could not
