@@ -235,7 +235,7 @@ for file in "${pngs[@]}"; do
       -v p="${helper_peak[$file]}" \
       'BEGIN { printf "%-22s %8.1f %14.1f %16.1f %15.1f\n", f, mb / 1e6, w / 1024, (w - n) / 1024, p / 1024 }'
 done
-echo "goals: the game <= 8 MB above itself without a picture; the helper within its 512 MiB limit"
+echo "goals: the game <= 8 MB above itself without a picture; the helper within its memory limit (bench/limits.sh prints it)"
 
 printf '\n%-22s %10s  %s\n' file "judged ms" reason
 while read -r file ms reason; do

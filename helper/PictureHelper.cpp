@@ -2,7 +2,7 @@
 #include "PictureHelper.h"
 
 #include "Confinement.h"
-#include "HeifDecoder.h"
+#include "OptionalFormats.h"
 #include "PictureAnswer.h"
 #include "PlayerPicture.h"
 

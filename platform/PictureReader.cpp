@@ -2,6 +2,7 @@
 // to a confined process, whose answer is trusted in nothing and whose failure is a message.
 #include "PictureReader.h"
 
+#include "ErrorMessages.h"
 #include "PictureAnswer.h"
 #include "PictureFile.h"
 #include "PictureKind.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 namespace pilvoro {
@@ -31,6 +33,8 @@ namespace {
 using Reason = PictureProblem::Reason;
 
 constexpr int reapIntervalMs = 100;
+// A helper that has closed its answer is asked after this often until it has ended.
+constexpr int endIntervalMs = 5;
 
 // The two ends of a pipe, closed with it.
 struct Pipe {
@@ -231,14 +235,25 @@ void PictureReader::answerArrived()
     Reading& reading = *current_;
     char chunk[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(reading.answer, chunk, sizeof chunk);
+        const qsizetype whole = wholeAnswerSize(reading.bytes);
+        // Whole: the helper is ended, whether or not it closes its end; bytes of neither shape, from a helper that
+        // may write on for ever, are a damaged picture.
+        if (whole > 0 && reading.bytes.size() >= whole) {
+            const std::optional<PreparedPicture> picture = pictureOfAnswer(reading.bytes);
+            return finish(picture ? *picture : PreparedPicture{{}, {Reason::Damaged}});
+        }
+        // Nothing past the longest answer is ever read.
+        const qsizetype wanted = (whole > 0 ? whole : largestAnswer()) - reading.bytes.size();
+        const ssize_t n = ::read(reading.answer, chunk, std::size_t(std::min<qsizetype>(sizeof chunk, wanted)));
         if (n > 0) {
             reading.bytes.append(chunk, n);
-            if (reading.bytes.size() > largestAnswer())
-                return finish({{}, {Reason::Damaged}});
         } else if (n == 0) {
             // The helper has closed its answer, most likely by ending; what it left is all there is.
-            return finish(pictureOfAnswer(reading.bytes));
+            if (const std::optional<PreparedPicture> picture = pictureOfAnswer(reading.bytes))
+                return finish(*picture);
+            // Of neither shape: how the helper ended says more, once it has. The deadline still holds.
+            reading.answerArrives->setEnabled(false);
+            return awaitEnd();
         } else if (errno == EAGAIN) {
             return;
         } else if (errno != EINTR) {
@@ -247,11 +262,29 @@ void PictureReader::answerArrived()
     }
 }
 
+void PictureReader::awaitEnd()
+{
+    Reading& reading = *current_;
+    int status = 0;
+    const pid_t ended = waitpid(reading.helper, &status, WNOHANG);
+    if (ended == 0 || (ended < 0 && errno == EINTR)) {
+        QTimer::singleShot(endIntervalMs, reading.watchers, [this, serial = reading.serial] {
+            if (current_ && current_->serial == serial)
+                awaitEnd();
+        });
+        return;
+    }
+    // Reaped, or no child of ours any more: its number may soon be another process's.
+    reading.helper = 0;
+    const bool signalled = ended > 0 && WIFSIGNALED(status);
+    finish({{}, signalled ? PictureProblem{Reason::ReaderStopped, WTERMSIG(status)} : PictureProblem{Reason::Damaged}});
+}
+
 void PictureReader::finish(const PreparedPicture& picture)
 {
     const QByteArray path = current_->path;
     giveUp();
-    emit finished(path, picture);
+    ErrorMessages::runHandler([&] { emit finished(path, picture); });
 }
 
 void PictureReader::giveUp()

@@ -2,7 +2,7 @@
 // picture back on the window's thread.
 #pragma once
 
-#include "PlayerPicture.h"
+#include "PreparedPicture.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -45,6 +45,8 @@ private:
     struct Reading;
 
     void answerArrived();
+    // Finishes with how the helper ended once it has: a signal that stopped it, or a damaged picture.
+    void awaitEnd();
     void finish(const PreparedPicture& picture);
     void reapLater(pid_t helper);
 

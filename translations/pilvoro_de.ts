@@ -254,6 +254,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>Bilder können hier nicht sicher gelesen werden (das Bild-Hilfsprogramm kann nicht gestartet werden: %1)</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>dieses Bild-Hilfsprogramm liest keine HEIF-Bilder</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>dieses Bild-Hilfsprogramm liest keine AVIF-Bilder</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>dieses Bild-Hilfsprogramm liest keine JPEG-XL-Bilder</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>dieses Bild-Hilfsprogramm liest diese Art von Bild nicht</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>Bilder können hier nicht sicher gelesen werden (das Bild-Leseprogramm wurde beim Systemaufruf %1 angehalten)</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>das Bild-Leseprogramm wurde beendet (%1)</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

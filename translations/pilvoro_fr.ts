@@ -254,6 +254,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>les images ne peuvent pas être lues en toute sécurité ici (impossible de lancer l’assistant d’images&#xa0;: %1)</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>signal %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>cet assistant d’images ne lit pas les images HEIF</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>cet assistant d’images ne lit pas les images AVIF</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>cet assistant d’images ne lit pas les images JPEG XL</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>cet assistant d’images ne lit pas ce type d’image</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>les images ne peuvent pas être lues en toute sécurité ici (le lecteur d’images a été arrêté à l’appel système %1)</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>le lecteur d’images s’est arrêté (%1)</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

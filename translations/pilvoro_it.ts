@@ -254,6 +254,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>qui non è possibile leggere immagini in modo sicuro (impossibile avviare l&apos;assistente per le immagini: %1)</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>segnale %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>questo assistente per le immagini non legge immagini HEIF</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>questo assistente per le immagini non legge immagini AVIF</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>questo assistente per le immagini non legge immagini JPEG XL</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>questo assistente per le immagini non legge questo tipo di immagine</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>qui non è possibile leggere immagini in modo sicuro (il lettore di immagini è stato fermato alla chiamata di sistema %1)</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>il lettore di immagini si è fermato (%1)</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

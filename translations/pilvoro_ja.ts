@@ -253,6 +253,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>この環境では画像を安全に読み込めません (画像ヘルパーを起動できません: %1)</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>シグナル %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>この画像ヘルパーは HEIF 画像を読み込みません</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>この画像ヘルパーは AVIF 画像を読み込みません</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>この画像ヘルパーは JPEG XL 画像を読み込みません</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>この画像ヘルパーはこの種類の画像を読み込みません</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>この環境では画像を安全に読み込めません (画像読み込みプログラムがシステムコール %1 で停止されました)</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>画像読み込みプログラムが停止しました (%1)</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

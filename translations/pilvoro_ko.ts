@@ -253,6 +253,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>이 환경에서는 그림을 안전하게 읽을 수 없습니다(그림 도우미를 시작할 수 없음: %1)</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>시그널 %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>이 그림 도우미는 HEIF 그림을 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>이 그림 도우미는 AVIF 그림을 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>이 그림 도우미는 JPEG XL 그림을 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>이 그림 도우미는 이런 종류의 그림을 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>이 환경에서는 그림을 안전하게 읽을 수 없습니다(그림 읽기 프로그램이 시스템 호출 %1에서 중지됨)</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>그림 읽기 프로그램이 중지되었습니다(%1)</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

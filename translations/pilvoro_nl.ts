@@ -254,6 +254,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>afbeeldingen kunnen hier niet veilig gelezen worden (het afbeeldingshulpprogramma kan niet gestart worden: %1)</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>signaal %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>dit afbeeldingshulpprogramma leest geen HEIF-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>dit afbeeldingshulpprogramma leest geen AVIF-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>dit afbeeldingshulpprogramma leest geen JPEG XL-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>dit afbeeldingshulpprogramma leest deze soort afbeelding niet</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>afbeeldingen kunnen hier niet veilig gelezen worden (het afbeeldingsleesprogramma is gestopt bij systeemaanroep %1)</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>het afbeeldingsleesprogramma is gestopt (%1)</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

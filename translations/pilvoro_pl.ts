@@ -255,6 +255,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>nie można tu bezpiecznie odczytywać obrazów (nie można uruchomić programu pomocniczego obrazów: %1)</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>sygnał %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>ten program pomocniczy nie odczytuje obrazów HEIF</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>ten program pomocniczy nie odczytuje obrazów AVIF</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>ten program pomocniczy nie odczytuje obrazów JPEG XL</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>ten program pomocniczy nie odczytuje tego rodzaju obrazów</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>nie można tu bezpiecznie odczytywać obrazów (program odczytujący obrazy zatrzymano przy wywołaniu systemowym %1)</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>program odczytujący obrazy zatrzymał się (%1)</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

@@ -254,6 +254,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>não é possível ler imagens com segurança aqui (o auxiliar de imagens não pode ser iniciado: %1)</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>sinal %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>este auxiliar de imagens não lê imagens HEIF</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>este auxiliar de imagens não lê imagens AVIF</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>este auxiliar de imagens não lê imagens JPEG XL</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>este auxiliar de imagens não lê este tipo de imagem</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>não é possível ler imagens com segurança aqui (o leitor de imagens foi parado na chamada de sistema %1)</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>o leitor de imagens parou (%1)</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

@@ -255,6 +255,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>здесь нельзя безопасно читать изображения (не удаётся запустить помощник чтения изображений: %1)</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>сигнал %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>этот помощник не читает изображения HEIF</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>этот помощник не читает изображения AVIF</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>этот помощник не читает изображения JPEG XL</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>этот помощник не читает такие изображения</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>здесь нельзя безопасно читать изображения (программа чтения изображений остановлена на системном вызове %1)</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>программа чтения изображений остановилась (%1)</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

@@ -253,6 +253,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>无法在此安全地读取图片（无法启动图片辅助程序：%1）</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>信号 %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>此图片辅助程序不读取 HEIF 图片</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>此图片辅助程序不读取 AVIF 图片</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>此图片辅助程序不读取 JPEG XL 图片</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>此图片辅助程序不读取这种图片</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>无法在此安全地读取图片（图片读取程序在系统调用 %1 时被停止）</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>图片读取程序已停止（%1）</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

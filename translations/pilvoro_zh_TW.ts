@@ -253,6 +253,37 @@
         <extracomment>The system&apos;s error.</extracomment>
         <translation>無法在這裡安全地讀取圖片（無法啟動圖片輔助程式：%1）</translation>
     </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>A signal that stopped the picture reader, by its number.</extracomment>
+        <translation>訊號 %1</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read HEIF pictures</source>
+        <translation>這個圖片輔助程式不讀取 HEIF 圖片</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read AVIF pictures</source>
+        <translation>這個圖片輔助程式不讀取 AVIF 圖片</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read JPEG XL pictures</source>
+        <translation>這個圖片輔助程式不讀取 JPEG XL 圖片</translation>
+    </message>
+    <message>
+        <source>this picture helper does not read this kind of picture</source>
+        <translation>這個圖片輔助程式不讀取這種圖片</translation>
+    </message>
+    <message>
+        <source>pictures cannot be read safely here (the picture reader was stopped at system call %1)</source>
+        <extracomment>The number of the system call the confinement refused.</extracomment>
+        <translation>無法在這裡安全地讀取圖片（圖片讀取程式在系統呼叫 %1 時被停止）</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped (%1)</source>
+        <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
+        <translation>圖片讀取程式已停止（%1）</translation>
+    </message>
 </context>
 <context>
     <name>pilvoro::TForm1</name>

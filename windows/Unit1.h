@@ -6,7 +6,7 @@
 #include "PictureReader.h"
 #include "Services.h"
 #include "Shuffle.h"
-#include "TileSource.h"
+#include "TilePictures.h"
 
 #include <QtGlobal>
 

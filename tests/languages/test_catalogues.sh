@@ -2,9 +2,11 @@
 # Every catalogue is complete against the English texts as they stand: the program's (lrelease finds no unfinished
 # message once lupdate has read the code again), the desktop file's and metainfo's (msgfmt --check), and the
 # manual page's (po4a), which also renders without a warning. Each language of po/LINGUAS has its catalogues.
-# Usage: test_catalogues.sh SOURCE_DIR LUPDATE LRELEASE
+# Usage: test_catalogues.sh SOURCE_DIR LUPDATE LRELEASE MESSAGE_SOURCE...
 set -euo pipefail
 top=$1 lupdate=$2 lrelease=$3
+shift 3
+sources=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -20,7 +22,6 @@ complete_po() {
 mapfile -t languages < <(grep -v '^#' "$top/po/LINGUAS")
 xgettext --no-location -o "$work/pilvoro.pot" "$top/packaging/pilvoro.desktop" \
   "$top/packaging/io.github.pilvoro.Pilvoro.metainfo.xml"
-sources=("$top"/app/*.cpp "$top"/pictures/*.cpp "$top"/platform/*.cpp "$top"/windows/*.cpp)
 for language in "${languages[@]}"; do
   ts=$top/translations/pilvoro_$language.ts
   if [ -f "$ts" ]; then

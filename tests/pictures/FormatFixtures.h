@@ -134,9 +134,9 @@ inline QByteArray jxlOf(const QImage& picture, int orientation = 1)
     return QByteArray(reinterpret_cast<const char*>(out.data()), qsizetype(next - out.data()));
 }
 
-// A bare JPEG XL codestream of its size header and default metadata, claiming the size given (each side up to
-// 2^18), and no pixels.
-inline QByteArray jxlClaimingSize(int width, int height)
+// A bare JPEG XL codestream of its size header and metadata, claiming the size given (each side up to 2^18) and
+// as many 8-bit extra channels (2 to 17; none: the metadata all default), and no pixels.
+inline QByteArray jxlClaimingSize(int width, int height, int extraChannels = 0)
 {
     QByteArray bytes("\xFF\x0A");
     int used = 8;  // bits of the last byte, filled from the lowest
@@ -153,7 +153,18 @@ inline QByteArray jxlClaimingSize(int width, int height)
     put(2, 2), put(height - 1, 18);  // the height, in 18 bits
     put(0, 3);                    // no fixed ratio
     put(2, 2), put(width - 1, 18);   // the width, in 18 bits
-    put(1, 1);                    // the metadata all default
+    if (extraChannels == 0) {
+        put(1, 1);  // the metadata all default
+    } else {
+        put(0, 1), put(0, 1);           // the metadata given, no extra fields
+        put(0, 1), put(0, 2);           // 8-bit integer samples
+        put(1, 1);                      // 16-bit buffers suffice
+        put(2, 2), put(extraChannels - 2, 4);  // 2 to 17 extra channels
+        for (int i = 0; i < extraChannels; ++i)
+            put(1, 1);  // each an 8-bit alpha, all default
+        put(1, 1), put(1, 1);  // XYB, sRGB
+        put(0, 2);             // no extensions
+    }
     return bytes + QByteArray(16, '\0');
 }
 

@@ -3,10 +3,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QtEndian>
 
 #include <libheif/heif.h>
 
 #include <cstring>
+#include <utility>
 
 namespace pilvoro::fixtures {
 
@@ -50,7 +53,7 @@ inline QByteArray heifOf(const QImage& picture, heif_compression_format format, 
                                                   : alpha ? QImage::Format_RGBA8888
                                                           : QImage::Format_RGB888);
     const heif_chroma chroma = grey    ? heif_chroma_monochrome
-                               : wide  ? heif_chroma_interleaved_RRGGBB_LE  // opaque: alpha is not stored
+                               : wide  ? heif_chroma_interleaved_RRGGBB_BE  // opaque: alpha is not stored
                                : alpha ? heif_chroma_interleaved_RGBA
                                        : heif_chroma_interleaved_RGB;
     heif_image* image = nullptr;
@@ -68,12 +71,13 @@ inline QByteArray heifOf(const QImage& picture, heif_compression_format format, 
             std::memcpy(plane + y * stride, pixels.constScanLine(y), std::size_t(pixels.width() * channels));
             continue;
         }
-        // 16-bit samples cut to the bits asked for.
+        // 16-bit samples cut to the bits asked for, in the byte order the chroma names whatever the machine's:
+        // big-endian, so that writing them in this machine's order shows on the usual little-endian one.
         const auto* from = reinterpret_cast<const quint16*>(pixels.constScanLine(y));
-        auto* to = reinterpret_cast<quint16*>(plane + y * stride);
+        uint8_t* to = plane + y * stride;
         for (int x = 0; x < pixels.width(); ++x)
             for (int c = 0; c < channels; ++c)
-                to[x * channels + c] = quint16(from[x * 4 + c] >> (16 - samples.bits));
+                qToBigEndian(quint16(from[x * 4 + c] >> (16 - samples.bits)), to + 2 * (x * channels + c));
     }
 
     heif_context* context = heif_context_alloc();
@@ -116,6 +120,85 @@ inline QByteArray withClaimedHeifSize(QByteArray file, quint32 width, quint32 he
         file[ispe + 12 + i] = char(height >> (24 - 8 * i));
     }
     return file;
+}
+
+// The file with extra hidden image items that share the first item's data and properties, as a grid's tiles do:
+// each in the item list, the item locations and the property associations, the data moved as the boxes before
+// it grow. For libheif's own files: a meta box of boxes in boxes, a version 0 item location box of 4-byte fields.
+inline QByteArray withExtraHeifItems(const QByteArray& file, int extra)
+{
+    const auto number = [](const QByteArray& bytes, qsizetype at, int size) {
+        quint32 value = 0;
+        for (int i = 0; i < size; ++i)
+            value = value << 8 | quint8(bytes[at + i]);
+        return value;
+    };
+    const auto bigEndian = [](quint32 value, int size) {
+        QByteArray bytes;
+        for (int i = size - 1; i >= 0; --i)
+            bytes += char(value >> (8 * i));
+        return bytes;
+    };
+    const auto box = [&](const QByteArray& type, const QByteArray& body) {
+        return bigEndian(quint32(8 + body.size()), 4) + type + body;
+    };
+    // Each box in bytes as its type and body.
+    const auto boxes = [&](const QByteArray& bytes) {
+        QList<std::pair<QByteArray, QByteArray>> found;
+        for (qsizetype at = 0; at + 8 <= bytes.size();) {
+            const qsizetype size = number(bytes, at, 4);
+            found.append({bytes.mid(at + 4, 4), bytes.mid(at + 8, size - 8)});
+            at += size;
+        }
+        return found;
+    };
+    const quint16 firstExtra = 100;
+    const auto meta = [&](const QByteArray& body, quint32 moved) {
+        QByteArray made = body.left(4);
+        for (auto [type, inside] : boxes(body.mid(4))) {
+            if (type == "iinf") {
+                inside = inside.left(4) + bigEndian(number(inside, 4, 2) + extra, 2) + inside.mid(6);
+                for (int i = 0; i < extra; ++i)
+                    inside += box("infe", QByteArray("\x02\x00\x00\x01", 4) + bigEndian(firstExtra + i, 2) +
+                                              QByteArray("\0\0hvc1\0", 7));
+            } else if (type == "iprp") {
+                QByteArray properties;
+                for (auto [kind, held] : boxes(inside)) {
+                    if (kind == "ipma") {
+                        held = held.left(4) + bigEndian(number(held, 4, 4) + extra, 4) + held.mid(8);
+                        for (int i = 0; i < extra; ++i)  // the first two properties, essential
+                            held += bigEndian(firstExtra + i, 2) + QByteArray("\x02\x81\x02", 3);
+                    }
+                    properties += box(kind, held);
+                }
+                inside = properties;
+            } else if (type == "iloc") {
+                if (inside.mid(4, 2) != QByteArray("\x44\x40", 2))
+                    qFatal("an item location box of another layout");
+                const int items = int(number(inside, 6, 2));
+                for (qsizetype at = 8, item = 0; item < items; ++item) {
+                    inside.replace(at + 4, 4, bigEndian(number(inside, at + 4, 4) + moved, 4));
+                    at += 10 + 8 * qsizetype(number(inside, at + 8, 2));
+                }
+                const QByteArray first = inside.mid(8, 18);
+                inside.replace(6, 2, bigEndian(quint32(items + extra), 2));
+                for (int i = 0; i < extra; ++i)
+                    inside += bigEndian(firstExtra + i, 2) + first.mid(2);
+            }
+            made += box(type, inside);
+        }
+        return made;
+    };
+    QByteArray made;
+    for (const auto& [type, body] : boxes(file)) {
+        if (type == "meta") {
+            const quint32 moved = quint32(meta(body, 0).size() - body.size());
+            made += box(type, meta(body, moved));
+        } else {
+            made += box(type, body);
+        }
+    }
+    return made;
 }
 
 }  // namespace pilvoro::fixtures

@@ -1,6 +1,6 @@
 // Tests of the picture held by a control: shared on copy, decoded at most once, and TileSource.
 #include "Picture.h"
-#include "TileSource.h"
+#include "TilePictures.h"
 
 #include <QColor>
 #include <QFile>

@@ -1,6 +1,7 @@
 // Tests of a player's own picture: upright, cropped and scaled to 600×450, or refused with a reason.
 #include "FormatFixtures.h"
 #include "HeifFixtures.h"
+#include "JpegDecoder.h"
 #include "PictureFixtures.h"
 #include "PictureInput.h"
 #include "PlayerPicture.h"
@@ -33,6 +34,26 @@ namespace {
 QString describe(QColor colour)
 {
     return QStringLiteral("(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+// What one decoder makes of a file's bytes: whether its header was read, the size it gives and its pixels.
+struct Decoded {
+    bool header = false;
+    QSize size;
+    QImage pixels;
+};
+
+template <class Decoder>
+Decoded decoded(QByteArray file)
+{
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    PictureInput input(buffer, file.size(), nullptr);
+    Decoder decoder(input);
+    if (!decoder.readHeader())
+        return {};
+    const QSize size = decoder.size();
+    return {true, size, decoder.readPixels()};
 }
 
 bool near(QColor got, QColor expected, int tolerance)
@@ -161,6 +182,8 @@ private slots:
     void fileChangingWhileRead();
     void pngPixels_data();
     void pngPixels();
+    void jpegScale_data();
+    void jpegScale();
     void cancelled_data();
     void cancelled();
 };
@@ -196,6 +219,9 @@ void TestPlayerPicture::corners_data()
     QByteArray farIfd = exifBlock(6);
     farIfd[6 + 4] = char(0xF0);  // IFD0 beyond the block
     QTest::newRow("IFD0 outside the block") << oriented(farIfd) << red << green << blue << yellow;
+    QByteArray lastByteIfd = exifBlock(6);
+    lastByteIfd[6 + 4] = char(lastByteIfd.size() - 6 - 1);  // IFD0 at the block's last byte: no room for its count
+    QTest::newRow("IFD0 at the block's last byte") << oriented(lastByteIfd) << red << green << blue << yellow;
     QTest::newRow("not EXIF, e.g. XMP") << oriented(QByteArray("http://ns.adobe.com/xap/1.0/\0<x/>", 34))
                                         << red << green << blue << yellow;
     QTest::newRow("second EXIF block ignored") << withApp1(oriented(exifBlock(3)), exifBlock(1))
@@ -365,6 +391,10 @@ void TestPlayerPicture::crop_data()
                                                                << 2.0;
     QTest::newRow("PNG, wide") << pngOf(wide) << wide << QRect(400, 0, 800, 600) << 0.0;
     QTest::newRow("PNG, tall") << pngOf(tall) << tall << QRect(0, 600, 600, 450) << 0.0;
+    // The pixel left over on one side is the right one, the row the bottom one.
+    const QImage oddColumn = textured(1201, 900), oddRow = textured(600, 451);
+    QTest::newRow("PNG, a column left over") << pngOf(oddColumn) << oddColumn << QRect(0, 0, 1200, 900) << 0.0;
+    QTest::newRow("PNG, a row left over") << pngOf(oddRow) << oddRow << QRect(0, 0, 600, 450) << 0.0;
     // libwebp crops and scales while it decodes.
     QTest::newRow("WebP, wide") << webpOf(wide, true) << wide << QRect(400, 0, 800, 600) << 3.0;
     QTest::newRow("WebP, tall") << webpOf(tall, true) << tall << QRect(0, 600, 600, 450) << 3.0;
@@ -469,6 +499,9 @@ void TestPlayerPicture::problem_data()
     QTest::newRow("HEIC over 100 MP") << withClaimedHeifSize(heic, 10001, 10000) << "too large (10001\u00D710000)";
     QTest::newRow("HEIC side over 30000") << withClaimedHeifSize(heic, 30001, 100) << "too large (30001\u00D7100)";
     QTest::newRow("HEIC claiming another size") << withClaimedHeifSize(heic, 640, 480) << "the picture is damaged";
+    // A phone's photo in tiles holds a few hundred items; libheif would take seconds over this many.
+    QTest::newRow("HEIC with a thousand items") << withExtraHeifItems(heic, 999) << "";
+    QTest::newRow("HEIC with 19,000 items") << withExtraHeifItems(heic, 18'999) << "the picture is damaged";
     QTest::newRow("HEIC of 40×30") << heifOf(quadrants(40, 30), heif_compression_HEVC) << "too small (40\u00D730)";
 
     // Known by their marks, never by their names; some are pictures the game does not play.
@@ -586,7 +619,7 @@ void TestPlayerPicture::problemOfAPath_data()
     const auto sparse = [write, jpeg](qint64 size) {
         return std::function([write, jpeg, size](const QString& path) {
             write(jpeg)(path);
-            if (truncate(QFile::encodeName(path).constData(), size) != 0)
+            if (truncate(QFile::encodeName(path).constData(), size) != 0 || QFileInfo(path).size() != size)
                 qFatal("cannot make %s sparse", qPrintable(path));
         });
     };
@@ -673,12 +706,14 @@ void TestPlayerPicture::fileChangingWhileRead_data()
     QTest::addColumn<QString>("problem");
     const QByteArray jpeg = jpegOf(quadrants(800, 600)), png = pngOf(quadrants(800, 600));
     const QByteArray endless = jpeg.left(jpeg.indexOf("\xFF\xDA")) + QByteArray(8 << 20, '\x55');
-    QTest::newRow("JPEG grown past its end as opened") << jpeg << jpeg.size() / 2 << "the picture is damaged";
-    QTest::newRow("PNG grown past its end as opened") << png << png.size() / 2 << "the picture is damaged";
+    // Sizes as qint64, as the column holds them, on machines where qsizetype is narrower too.
+    const qint64 jpegSize = jpeg.size(), pngSize = png.size();
+    QTest::newRow("JPEG grown past its end as opened") << jpeg << jpegSize / 2 << "the picture is damaged";
+    QTest::newRow("PNG grown past its end as opened") << png << pngSize / 2 << "the picture is damaged";
     QTest::newRow("JPEG whose data never ends") << endless << qint64(4096) << "the picture is damaged";
-    QTest::newRow("JPEG grown after its end") << jpeg + QByteArray(100000, 'x') << jpeg.size() << "";
-    QTest::newRow("PNG grown after its end") << png + QByteArray(100000, 'x') << png.size() << "";
-    QTest::newRow("PNG shrunk") << png.left(png.size() / 2) << png.size() << "the picture is damaged";
+    QTest::newRow("JPEG grown after its end") << jpeg + QByteArray(100000, 'x') << jpegSize << "";
+    QTest::newRow("PNG grown after its end") << png + QByteArray(100000, 'x') << pngSize << "";
+    QTest::newRow("PNG shrunk") << png.left(png.size() / 2) << pngSize << "the picture is damaged";
 }
 
 void TestPlayerPicture::fileChangingWhileRead()
@@ -725,15 +760,43 @@ void TestPlayerPicture::pngPixels()
 {
     QFETCH(QByteArray, file);
     QFETCH(QImage, expected);
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    PictureInput input(buffer, file.size(), nullptr);
-    PngDecoder decoder(input);
-    QVERIFY(decoder.readHeader());
-    QCOMPARE(decoder.size(), expected.size());
-    const QImage pixels = decoder.readPixels();
-    QCOMPARE(pixels.format(), expected.format());
-    QCOMPARE(pixels, expected);
+    const Decoded png = decoded<PngDecoder>(file);
+    QVERIFY(png.header);
+    QCOMPARE(png.size, expected.size());
+    QCOMPARE(png.pixels.format(), expected.format());
+    QCOMPARE(png.pixels, expected);
+}
+
+void TestPlayerPicture::jpegScale_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QSize>("scaled");  // as stored
+    // The smallest of libjpeg's scales, an eighth at most, whose upright crop still covers 600×450: never fewer
+    // pixels, which would blur the picture by scaling it up, and never more than needed.
+    const auto flat = [](int width, int height, int orientation = 1) {
+        QImage grey(width, height, QImage::Format_RGB32);
+        grey.fill(Qt::gray);
+        return withApp1(jpegOf(grey), exifBlock(orientation));
+    };
+    QTest::newRow("4800×3600: an eighth") << flat(4800, 3600) << QSize(600, 450);
+    QTest::newRow("4799×3599: an eighth, rounded up") << flat(4799, 3599) << QSize(600, 450);
+    QTest::newRow("4792×3600: a quarter") << flat(4792, 3600) << QSize(1198, 900);
+    QTest::newRow("4800×3592: a quarter") << flat(4800, 3592) << QSize(1200, 898);
+    QTest::newRow("3600×4800 on its side: an eighth") << flat(3600, 4800, 6) << QSize(450, 600);
+    QTest::newRow("3599×4799 on its side: an eighth") << flat(3599, 4799, 8) << QSize(450, 600);
+    QTest::newRow("3600×4792 on its side: a quarter") << flat(3600, 4792, 6) << QSize(900, 1198);
+    QTest::newRow("4800×3600 on its side: a quarter") << flat(4800, 3600, 6) << QSize(1200, 900);
+    QTest::newRow("600×450: whole") << flat(600, 450) << QSize(600, 450);
+    QTest::newRow("400×300: whole") << flat(400, 300) << QSize(400, 300);
+}
+
+void TestPlayerPicture::jpegScale()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, scaled);
+    const Decoded jpeg = decoded<JpegDecoder>(file);
+    QVERIFY(jpeg.header);
+    QCOMPARE(jpeg.pixels.size(), scaled);
 }
 
 void TestPlayerPicture::cancelled_data()

@@ -5,7 +5,6 @@
 #include "PixelDifference.h"
 #include "PictureFixtures.h"
 #include "PictureControl.h"
-#include "PlayerPicture.h"
 #include "TestWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -15,6 +14,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
@@ -183,6 +183,8 @@ class PlayerPictureTest : public QObject {
 private slots:
     void initTestCase()
     {
+        if (const QString reason = filterNeverWatchedHere(QStringLiteral(PILVORO_PICTURE_HELPERS)); !reason.isEmpty())
+            QSKIP(qPrintable(reason));
         QVERIFY(folder.isValid());
         ErrorMessages::setSink([this](const QString& message) { errors << message; });
         // Exactly the whole picture's size, so its tiles are plain parts of it.
@@ -207,6 +209,7 @@ private slots:
         // 1 TiB, sparse: reading it whole would hold the splash for most of an hour.
         write("vast.jpg", photo);
         QVERIFY(truncate(QFile::encodeName(path("vast.jpg")).constData(), qint64(1) << 40) == 0);
+        QCOMPARE(QFileInfo(path("vast.jpg")).size(), qint64(1) << 40);
         QVERIFY(QDir(folder.path()).mkdir("shut"));
         write("shut/photo.jpg", photo);
         QFile::setPermissions(path("shut"), QFileDevice::Permissions());

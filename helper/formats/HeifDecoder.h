@@ -1,0 +1,52 @@
+// One HEIF or AVIF read with libheif from a player's picture file: the primary image, with the container's
+// rotation, mirror and crop.
+#pragma once
+
+#include "PictureDecoder.h"
+#include "PictureKind.h"
+
+#include <libheif/heif.h>
+
+#include <memory>
+
+namespace pilvoro {
+
+// Frees what libheif made.
+struct HeifRelease {
+    void operator()(heif_context* context) const { heif_context_free(context); }
+    void operator()(const heif_image_handle* handle) const { heif_image_handle_release(handle); }
+    void operator()(const heif_image* image) const { heif_image_release(image); }
+    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
+    void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
+};
+
+// libheif reads the parts of the file it needs as it needs them, with at most two threads of its own and of its
+// codecs.
+class HeifDecoder : public PictureDecoder {
+public:
+    HeifDecoder(PictureInput& input, PictureKind kind);
+    ~HeifDecoder() override;
+
+    // Reads the boxes up to the primary image; false when they are not there (problem() says why, unless the input
+    // stopped).
+    bool readHeader() override;
+    // Upright: the container's transforms are the orientation the phone meant, so an EXIF orientation beside them
+    // is not applied again.
+    QSize size() const override { return size_; }
+    // An opaque HEVC photo no smaller than the whole picture comes as the whole picture itself, averaged from its
+    // planes; anything else as the primary image in 32-bit pixels. Null when libheif gave up.
+    QImage readPixels() override;
+
+private:
+    // Into decoded_, in the colours and chroma given; false when libheif gave up.
+    bool decode(heif_colorspace colourspace, heif_chroma chroma);
+
+    PictureKind kind_;
+    heif_chroma chroma_ = heif_chroma_undefined;
+    std::unique_ptr<heif_context, HeifRelease> context_;
+    std::unique_ptr<const heif_image_handle, HeifRelease> handle_;
+    std::unique_ptr<const heif_image, HeifRelease> decoded_;
+    QSize size_;
+};
+
+}  // namespace pilvoro

@@ -1,0 +1,40 @@
+// What a decoder of one format family does, so that every player's picture is prepared the same way.
+#pragma once
+
+#include "PictureInput.h"
+#include "PictureProblem.h"
+#include "PictureSteps.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace pilvoro {
+
+// A decoder reads its input in two steps, and the preparation judges, crops, scales and turns between and after:
+// - readHeader(): up to the pixels. Then size() is the picture as stored, orientation() the EXIF orientation
+//   that turns it upright, and maxPixels() the most pixels the format may decode.
+// - readPixels(): the stored picture, or only its centre crop (centreCrop) at any scale that still covers the
+//   600×450 whole picture, in a format of whole bytes a pixel, transparency premultiplied or in Format_ARGB32.
+// A step that fails answers false or a null picture, and problem() says why: damaged unless the decoder noted
+// more in problem_, a lack of memory included (as too large). The input's own reason to stop (input.problem())
+// comes first: the decoder need not look at it.
+class PictureDecoder {
+public:
+    explicit PictureDecoder(PictureInput& input) : input_(input) {}
+    virtual ~PictureDecoder() = default;
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    virtual bool readHeader() = 0;
+    virtual QSize size() const = 0;
+    virtual int orientation() const { return 1; }
+    virtual qint64 maxPixels() const { return maxPicturePixels; }
+    virtual QImage readPixels() = 0;
+    const PictureProblem& problem() const { return problem_; }
+
+protected:
+    PictureInput& input_;
+    PictureProblem problem_{PictureProblem::Reason::Damaged};
+};
+
+}  // namespace pilvoro

@@ -1,0 +1,41 @@
+// One TIFF read with libtiff from a player's picture file: its first page, strip by strip or tile by tile.
+#pragma once
+
+#include "PictureDecoder.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <tiffio.h>
+
+namespace pilvoro {
+
+// libtiff's errors and warnings are dropped, never printed; it reads the file in any order, never maps it.
+class TiffDecoder : public PictureDecoder {
+public:
+    explicit TiffDecoder(PictureInput& input);
+    ~TiffDecoder() override;
+
+    // Reads the first page's tags; false when they cannot be read, when libtiff cannot make pixels of them or
+    // when the file is a camera's raw photo (problem() says which, unless the input stopped).
+    bool readHeader() override;
+    // As stored; the Orientation tag says how to turn it.
+    QSize size() const override { return size_; }
+    int orientation() const override { return orientation_; }
+    // The first page at 8 bits a channel, premultiplied; null when libtiff gave up.
+    QImage readPixels() override;
+
+    // libtiff's error handler notes a lack of memory here.
+    void noteError(const char* message);
+
+private:
+    bool isCameraRaw();
+
+    TIFFOpenOptions* options_ = nullptr;
+    TIFF* tiff_ = nullptr;
+    QSize size_;
+    int orientation_ = 1;
+    bool lackedMemory_ = false;
+};
+
+}  // namespace pilvoro

@@ -1,0 +1,27 @@
+// What the picture helper answers the game: the prepared picture's pixels, or why the picture cannot be used.
+#pragma once
+
+#include "PreparedPicture.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <optional>
+
+namespace pilvoro {
+
+// A fixed header (a mark, the reason and its two figures), then for a picture its 600×450 pixels.
+QByteArray answerOf(const PreparedPicture& prepared);
+// The game trusts nothing in an answer: anything but one of the two shapes answerOf makes, with a reason the
+// helper may give, is no answer at all, and the game goes by how the helper ended.
+std::optional<PreparedPicture> pictureOfAnswer(const QByteArray& answer);
+// The answer answerOf makes for a problem, written into bytes without allocating, as a signal handler must.
+constexpr std::size_t problemAnswerSize = 24;
+void writeProblemAnswer(const PictureProblem& problem, char (&bytes)[problemAnswerSize]);
+// No well-formed answer is longer.
+qsizetype largestAnswer();
+// How long the answer that starts with these bytes is when whole, told from its header: 0 until the header is all
+// there, the header's own size when it is no answer's header.
+qsizetype wholeAnswerSize(const QByteArray& start);
+
+}  // namespace pilvoro
