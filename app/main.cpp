@@ -7,6 +7,7 @@
 #include "DisplayPlatform.h"
 #include "ErrorMessages.h"
 #include "ProgramWindows.h"
+#include "SystemAlert.h"
 #include "Translations.h"
 
 #include <QCoreApplication>

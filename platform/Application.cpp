@@ -1,6 +1,7 @@
 // The application object: catches errors escaping a handler, and knows the main window.
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "DisplayPlatform.h"
 #include "ErrorMessages.h"
 
@@ -34,6 +35,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // No caret blinks: the one text field lies hidden under a button, and its blinking woke the idle program
     // twice a second.
     styleHints()->setCursorFlashTime(0);
+    installAccessibleInterfaces();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

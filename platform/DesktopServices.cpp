@@ -1,15 +1,12 @@
-// The real alert, pause, address opener and random draws.
+// The real pause, address opener and random draws.
 #include "DesktopServices.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QThread>
 #include <QTime>
 #include <QUrl>
 
 namespace pilvoro {
-
-void SystemAlert::sound(unsigned) { QApplication::beep(); }
 
 void ThreadPause::pause(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
 

@@ -1,4 +1,4 @@
-// The real alert, pause, address opener and random draws.
+// The real pause, address opener and random draws.
 #pragma once
 
 #include "Services.h"
@@ -7,11 +7,6 @@
 #include <random>
 
 namespace pilvoro {
-
-class SystemAlert final : public Alert {
-public:
-    void sound(unsigned value) override;
-};
 
 class ThreadPause final : public Pause {
 public:

@@ -14,6 +14,8 @@ class QKeyEvent;
 
 namespace pilvoro {
 
+class Board;
+
 // The arrow keys are 37..40, letters and digits their upper-case character; other keys are 0, so that
 // no punctuation key can be taken for an arrow.
 std::uint16_t virtualKeyCode(const QKeyEvent& event);
@@ -26,6 +28,15 @@ public:
     QString text() const { return text_; }
     void setText(const QString& text) { text_ = text; }
 
+    // The board that the field presents to a screen reader, whose cells are drawn in cellArea.
+    void presentBoard(const Board& board, const QWidget& cellArea)
+    {
+        board_ = &board;
+        cellArea_ = &cellArea;
+    }
+    const Board* board() const { return board_; }
+    const QWidget* cellArea() const { return cellArea_; }
+
 signals:
     void keyDown(quint16 key);
 
@@ -34,6 +45,8 @@ protected:
 
 private:
     QString text_;
+    const Board* board_ = nullptr;
+    const QWidget* cellArea_ = nullptr;
 };
 
 }  // namespace pilvoro

@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>row %1 column %2</source>
+        <comment>a place on the board, counted from the top left</comment>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <extracomment>The cell with no tile in it; the place follows.</extracomment>
+        <translation>vacía, %1</translation>
+    </message>
+    <message>
+        <source>tile %1, in place, %2</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place of the cell, which is the tile&apos;s home.</extracomment>
+        <translation>pieza %1, en su sitio, %2</translation>
+    </message>
+    <message>
+        <source>tile %1, home %2, now %3</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place where it belongs, %3 the place of the cell it is in.</extracomment>
+        <translation>pieza %1, su sitio: %2, ahora %3</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 by %2</source>
+        <extracomment>The board as a screen reader names it: %1 columns by %2 rows.</extracomment>
+        <translation>Tablero del rompecabezas, %1 por %2</translation>
+    </message>
+    <message>
+        <source>The arrow keys slide a tile into the gap: Up slides the tile below the gap up, Left the tile to its right, and so on.</source>
+        <translation>Las teclas de flecha deslizan una pieza al hueco: Arriba sube la pieza que está bajo el hueco, Izquierda la pieza a su derecha, y así sucesivamente.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>No tile to the right of the gap</source>
+        <translation>No hay ninguna pieza a la derecha del hueco</translation>
+    </message>
+    <message>
+        <source>No tile below the gap</source>
+        <translation>No hay ninguna pieza debajo del hueco</translation>
+    </message>
+    <message>
+        <source>No tile to the left of the gap</source>
+        <translation>No hay ninguna pieza a la izquierda del hueco</translation>
+    </message>
+    <message>
+        <source>No tile above the gap</source>
+        <translation>No hay ninguna pieza encima del hueco</translation>
+    </message>
+    <message>
+        <source>The picture is complete. The Restart button deals a new game.</source>
+        <translation>La imagen está completa. El botón «Volver a empezar» inicia una partida nueva.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A sliding picture puzzle: 3×3, or the size --size asks for.</source>
@@ -284,6 +344,14 @@
         <source>the picture reader stopped (%1)</source>
         <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
         <translation>el lector de imágenes se detuvo (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemAlert</name>
+    <message>
+        <source>Pilvoro&apos;s alert</source>
+        <comment>the description of the alert&apos;s sound</comment>
+        <translation>Aviso de Pilvoro</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>row %1 column %2</source>
+        <comment>a place on the board, counted from the top left</comment>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <extracomment>The cell with no tile in it; the place follows.</extracomment>
+        <translation>vide, %1</translation>
+    </message>
+    <message>
+        <source>tile %1, in place, %2</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place of the cell, which is the tile&apos;s home.</extracomment>
+        <translation>pièce %1, à sa place, %2</translation>
+    </message>
+    <message>
+        <source>tile %1, home %2, now %3</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place where it belongs, %3 the place of the cell it is in.</extracomment>
+        <translation>pièce %1, sa place&#xa0;: %2, maintenant %3</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 by %2</source>
+        <extracomment>The board as a screen reader names it: %1 columns by %2 rows.</extracomment>
+        <translation>Plateau du taquin, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The arrow keys slide a tile into the gap: Up slides the tile below the gap up, Left the tile to its right, and so on.</source>
+        <translation>Les touches fléchées font glisser une pièce dans le trou&#xa0;: Haut fait monter la pièce sous le trou, Gauche la pièce à sa droite, et ainsi de suite.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>No tile to the right of the gap</source>
+        <translation>Aucune pièce à droite du trou</translation>
+    </message>
+    <message>
+        <source>No tile below the gap</source>
+        <translation>Aucune pièce sous le trou</translation>
+    </message>
+    <message>
+        <source>No tile to the left of the gap</source>
+        <translation>Aucune pièce à gauche du trou</translation>
+    </message>
+    <message>
+        <source>No tile above the gap</source>
+        <translation>Aucune pièce au-dessus du trou</translation>
+    </message>
+    <message>
+        <source>The picture is complete. The Restart button deals a new game.</source>
+        <translation>L’image est complète. Le bouton «&#xa0;Recommencer&#xa0;» lance une nouvelle partie.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A sliding picture puzzle: 3×3, or the size --size asks for.</source>
@@ -284,6 +344,14 @@
         <source>the picture reader stopped (%1)</source>
         <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
         <translation>le lecteur d’images s’est arrêté (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemAlert</name>
+    <message>
+        <source>Pilvoro&apos;s alert</source>
+        <comment>the description of the alert&apos;s sound</comment>
+        <translation>Alerte de Pilvoro</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>row %1 column %2</source>
+        <comment>a place on the board, counted from the top left</comment>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <extracomment>The cell with no tile in it; the place follows.</extracomment>
+        <translation>vuota, %1</translation>
+    </message>
+    <message>
+        <source>tile %1, in place, %2</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place of the cell, which is the tile&apos;s home.</extracomment>
+        <translation>tessera %1, al suo posto, %2</translation>
+    </message>
+    <message>
+        <source>tile %1, home %2, now %3</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place where it belongs, %3 the place of the cell it is in.</extracomment>
+        <translation>tessera %1, posto: %2, ora %3</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 by %2</source>
+        <extracomment>The board as a screen reader names it: %1 columns by %2 rows.</extracomment>
+        <translation>Tabellone del puzzle, %1 per %2</translation>
+    </message>
+    <message>
+        <source>The arrow keys slide a tile into the gap: Up slides the tile below the gap up, Left the tile to its right, and so on.</source>
+        <translation>I tasti freccia fanno scorrere una tessera nel buco: Su fa salire la tessera sotto il buco, Sinistra la tessera alla sua destra, e così via.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>No tile to the right of the gap</source>
+        <translation>Nessuna tessera a destra del buco</translation>
+    </message>
+    <message>
+        <source>No tile below the gap</source>
+        <translation>Nessuna tessera sotto il buco</translation>
+    </message>
+    <message>
+        <source>No tile to the left of the gap</source>
+        <translation>Nessuna tessera a sinistra del buco</translation>
+    </message>
+    <message>
+        <source>No tile above the gap</source>
+        <translation>Nessuna tessera sopra il buco</translation>
+    </message>
+    <message>
+        <source>The picture is complete. The Restart button deals a new game.</source>
+        <translation>L&apos;immagine è completa. Il pulsante «Ricomincia» avvia una nuova partita.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A sliding picture puzzle: 3×3, or the size --size asks for.</source>
@@ -284,6 +344,14 @@
         <source>the picture reader stopped (%1)</source>
         <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
         <translation>il lettore di immagini si è fermato (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemAlert</name>
+    <message>
+        <source>Pilvoro&apos;s alert</source>
+        <comment>the description of the alert&apos;s sound</comment>
+        <translation>Avviso di Pilvoro</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>row %1 column %2</source>
+        <comment>a place on the board, counted from the top left</comment>
+        <translation>%1행 %2열</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <extracomment>The cell with no tile in it; the place follows.</extracomment>
+        <translation>빈칸, %1</translation>
+    </message>
+    <message>
+        <source>tile %1, in place, %2</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place of the cell, which is the tile&apos;s home.</extracomment>
+        <translation>조각 %1, 제자리, %2</translation>
+    </message>
+    <message>
+        <source>tile %1, home %2, now %3</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place where it belongs, %3 the place of the cell it is in.</extracomment>
+        <translation>조각 %1, 제자리 %2, 현재 %3</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 by %2</source>
+        <extracomment>The board as a screen reader names it: %1 columns by %2 rows.</extracomment>
+        <translation>퍼즐 판, %1 × %2</translation>
+    </message>
+    <message>
+        <source>The arrow keys slide a tile into the gap: Up slides the tile below the gap up, Left the tile to its right, and so on.</source>
+        <translation>화살표 키로 조각을 빈칸으로 밉니다. 위쪽 키는 빈칸 아래 조각을 위로, 왼쪽 키는 오른쪽 조각을 왼쪽으로 옮기며, 나머지도 마찬가지입니다.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>%1열</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>%1행</translation>
+    </message>
+    <message>
+        <source>No tile to the right of the gap</source>
+        <translation>빈칸 오른쪽에 조각이 없습니다</translation>
+    </message>
+    <message>
+        <source>No tile below the gap</source>
+        <translation>빈칸 아래에 조각이 없습니다</translation>
+    </message>
+    <message>
+        <source>No tile to the left of the gap</source>
+        <translation>빈칸 왼쪽에 조각이 없습니다</translation>
+    </message>
+    <message>
+        <source>No tile above the gap</source>
+        <translation>빈칸 위에 조각이 없습니다</translation>
+    </message>
+    <message>
+        <source>The picture is complete. The Restart button deals a new game.</source>
+        <translation>그림이 완성되었습니다. &quot;重新開始&quot; 버튼을 누르면 새 게임을 시작합니다.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A sliding picture puzzle: 3×3, or the size --size asks for.</source>
@@ -283,6 +343,14 @@
         <source>the picture reader stopped (%1)</source>
         <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
         <translation>그림 읽기 프로그램이 중지되었습니다(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemAlert</name>
+    <message>
+        <source>Pilvoro&apos;s alert</source>
+        <comment>the description of the alert&apos;s sound</comment>
+        <translation>Pilvoro 알림음</translation>
     </message>
 </context>
 <context>

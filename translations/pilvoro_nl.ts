@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>row %1 column %2</source>
+        <comment>a place on the board, counted from the top left</comment>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <extracomment>The cell with no tile in it; the place follows.</extracomment>
+        <translation>leeg, %1</translation>
+    </message>
+    <message>
+        <source>tile %1, in place, %2</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place of the cell, which is the tile&apos;s home.</extracomment>
+        <translation>stukje %1, op zijn plaats, %2</translation>
+    </message>
+    <message>
+        <source>tile %1, home %2, now %3</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place where it belongs, %3 the place of the cell it is in.</extracomment>
+        <translation>stukje %1, hoort op %2, nu %3</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 by %2</source>
+        <extracomment>The board as a screen reader names it: %1 columns by %2 rows.</extracomment>
+        <translation>Puzzelspeelveld, %1 bij %2</translation>
+    </message>
+    <message>
+        <source>The arrow keys slide a tile into the gap: Up slides the tile below the gap up, Left the tile to its right, and so on.</source>
+        <translation>De pijltjestoetsen schuiven een stukje in het gat: Omhoog schuift het stukje onder het gat omhoog, Links het stukje rechts ervan, enzovoort.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>No tile to the right of the gap</source>
+        <translation>Geen stukje rechts van het gat</translation>
+    </message>
+    <message>
+        <source>No tile below the gap</source>
+        <translation>Geen stukje onder het gat</translation>
+    </message>
+    <message>
+        <source>No tile to the left of the gap</source>
+        <translation>Geen stukje links van het gat</translation>
+    </message>
+    <message>
+        <source>No tile above the gap</source>
+        <translation>Geen stukje boven het gat</translation>
+    </message>
+    <message>
+        <source>The picture is complete. The Restart button deals a new game.</source>
+        <translation>De afbeelding is compleet. De knop ‘Opnieuw beginnen’ start een nieuw spel.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A sliding picture puzzle: 3×3, or the size --size asks for.</source>
@@ -284,6 +344,14 @@
         <source>the picture reader stopped (%1)</source>
         <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
         <translation>het afbeeldingsleesprogramma is gestopt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemAlert</name>
+    <message>
+        <source>Pilvoro&apos;s alert</source>
+        <comment>the description of the alert&apos;s sound</comment>
+        <translation>Waarschuwingsgeluid van Pilvoro</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>row %1 column %2</source>
+        <comment>a place on the board, counted from the top left</comment>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <extracomment>The cell with no tile in it; the place follows.</extracomment>
+        <translation>puste, %1</translation>
+    </message>
+    <message>
+        <source>tile %1, in place, %2</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place of the cell, which is the tile&apos;s home.</extracomment>
+        <translation>klocek %1, na swoim miejscu, %2</translation>
+    </message>
+    <message>
+        <source>tile %1, home %2, now %3</source>
+        <extracomment>%1 is the tile&apos;s number, %2 the place where it belongs, %3 the place of the cell it is in.</extracomment>
+        <translation>klocek %1, jego miejsce: %2, teraz %3</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 by %2</source>
+        <extracomment>The board as a screen reader names it: %1 columns by %2 rows.</extracomment>
+        <translation>Plansza układanki, %1 na %2</translation>
+    </message>
+    <message>
+        <source>The arrow keys slide a tile into the gap: Up slides the tile below the gap up, Left the tile to its right, and so on.</source>
+        <translation>Klawisze strzałek wsuwają klocek w lukę: Góra przesuwa w górę klocek pod luką, Lewo klocek na prawo od niej i tak dalej.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>No tile to the right of the gap</source>
+        <translation>Na prawo od luki nie ma klocka</translation>
+    </message>
+    <message>
+        <source>No tile below the gap</source>
+        <translation>Pod luką nie ma klocka</translation>
+    </message>
+    <message>
+        <source>No tile to the left of the gap</source>
+        <translation>Na lewo od luki nie ma klocka</translation>
+    </message>
+    <message>
+        <source>No tile above the gap</source>
+        <translation>Nad luką nie ma klocka</translation>
+    </message>
+    <message>
+        <source>The picture is complete. The Restart button deals a new game.</source>
+        <translation>Obraz jest ułożony. Przycisk „Zacznij od nowa” rozpoczyna nową grę.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A sliding picture puzzle: 3×3, or the size --size asks for.</source>
@@ -285,6 +345,14 @@
         <source>the picture reader stopped (%1)</source>
         <extracomment>The signal that stopped it, as &quot;SIGSEGV&quot;.</extracomment>
         <translation>program odczytujący obrazy zatrzymał się (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemAlert</name>
+    <message>
+        <source>Pilvoro&apos;s alert</source>
+        <comment>the description of the alert&apos;s sound</comment>
+        <translation>Sygnał Pilvoro</translation>
     </message>
 </context>
 <context>

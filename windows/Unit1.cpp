@@ -1,6 +1,7 @@
 // The puzzle window: the board, Restart, the whole-picture button, the menu and the two link labels.
 #include "Unit1.h"
 
+#include "BoardAccessible.h"
 #include "CodeClick.h"
 #include "ErrorMessages.h"
 #include "FileName.h"
@@ -75,6 +76,7 @@ TForm1::TForm1(Services services, int width, int height, QWidget* parent)
       reader_(services.pictureHelper)
 {
     connect(&reader_, &PictureReader::finished, this, &TForm1::pictureRead);
+    ui_->Edit1->presentBoard(board_, *ui_->Panel1);
 }
 
 std::vector<PictureControl*> TForm1::cellsOfTheBoard()
@@ -186,6 +188,7 @@ try {
     ui_->BitBtn3->setEnabled(result.controls.wholePictureEnabled);
     if (result.controls.focusToKeyField)
         ui_->Edit1->setFocus();
+    tellDeal(*ui_->Edit1);
 } catch (const std::exception& error) {
     ErrorMessages::show(error);
 }
@@ -215,10 +218,12 @@ void TForm1::Edit1KeyDown(quint16 key)
     switch (result.kind) {
     case KeyResult::Kind::Alert:
         services_.alert.sound(kImpossibleSlideAlert);
+        tellBlockedSlide(*ui_->Edit1, key);
         break;
     case KeyResult::Kind::Slid:
         cell(result.into).setPicture(cell(result.from).picture());
         cell(result.from).setPicture(ui_->Image10->picture());
+        tellSlide(*ui_->Edit1, result.from, result.into);
         break;
     case KeyResult::Kind::Nothing:
         break;
@@ -250,6 +255,7 @@ void TForm1::CheckSolved()
     ui_->BitBtn3->setEnabled(false);
     // The pause holds the window's thread: paint the finished picture first, so that it is what shows.
     repaint();
+    tellWin(*ui_->Edit1);
     services_.pause.pause(kWinPauseMs);
 }
 

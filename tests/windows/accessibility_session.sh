@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs a command in a private X session whose programs talk to screen readers: a session bus, on which the
+# accessibility bus is started when first asked for, and Qt's bridge to it switched on.
+# Usage: accessibility_session.sh COMMAND [ARGUMENTS...]
+set -euo pipefail
+source "$(dirname "$0")/../../tools/xsession.sh"
+# Qt waits for the accessibility bus to be running rather than have the session bus start it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress > /dev/null
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Not exec: the session must outlive the command, and be stopped after it.
+"$@"
