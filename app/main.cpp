@@ -8,6 +8,10 @@
 #include "ErrorMessages.h"
 #include "ProgramWindows.h"
 #include "SystemAlert.h"
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <exception>
@@ -15,19 +19,32 @@
 
 using namespace pilvoro;
 
+namespace {
+// Help, the version or a mistake, in the player's language: the words need an application object, which needs
+// no display, so the command line is read again once one is there.
+int answer(int argc, char** argv)
+{
+    int coreArgc = 1;
+    const QCoreApplication words(coreArgc, argv);
+    const Translations translations(QLocale::system().uiLanguages(), Translations::folder());
+    const CommandLine command = readCommandLine(argc, argv);
+    std::fputs(qPrintable(command.text), *command.exitStatus == 0 ? stdout : stderr);
+    return *command.exitStatus;
+}
+}  // namespace
+
 int main(int argc, char** argv)
 {
     const CommandLine command = readCommandLine(argc, argv);
-    if (command.exitStatus) {
-        std::fputs(qPrintable(command.text), *command.exitStatus == 0 ? stdout : stderr);
-        return *command.exitStatus;
-    }
+    if (command.exitStatus)
+        return answer(argc, argv);
     preferXOnWayland();
     // The arguments are ours alone: a picture named "-reverse" must not reach Qt as its option.
     int qtArgc = 1;
     DisplayFailureReport displayFailure;
     Application application(qtArgc, argv);
     displayFailure.release();
+    const Translations translations(QLocale::system().uiLanguages(), Translations::folder());
 
     SystemAlert alert;
     ThreadPause pause;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Time from start to first window, and memory 5 s after start, of pilvoro (without a picture, with a
 # 12-megapixel photo, and on the largest board) beside an empty Qt window, gnome-taquin and sgt-fifteen; and beside
-# an earlier build of the game, when its program is given: bench/startup.sh [EARLIER_PILVORO].
+# an earlier build of the game, when its program is given, in the C locale and with LANGUAGE=zh_TW:
+# bench/startup.sh [EARLIER_PILVORO].
 set -euo pipefail
 earlier=${1:-}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,9 +33,15 @@ declare -A command=(
   [sgt-fifteen]="/usr/games/sgt-fifteen 3x3"
 )
 if [ -n "$earlier" ]; then
-  names+=(earlier)
+  names+=(earlier pilvoro-zh_TW earlier-zh_TW)
   command[earlier]=$(realpath "$earlier")
+  # A language with a catalogue, which the game then loads.
+  command[pilvoro-zh_TW]="env LANGUAGE=zh_TW ${command[pilvoro]}"
+  command[earlier-zh_TW]="env LANGUAGE=zh_TW ${command[earlier]}"
 fi
+# The game's words in English: no catalogue is looked for beyond the locale's name.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 # Values per program and field, space-separated, one per run.
 declare -A values
 fields=(map_ms rss_kb hwm_kb anon_kb file_kb pss_kb)
@@ -102,3 +109,10 @@ for other in "${others[@]}"; do
       -v p1="${med[pilvoro,pss_kb]}" -v p2="${med[$other,pss_kb]}" -v goal="$goal" \
       'BEGIN { printf "%-26s %9.2f %9.2f %9.2f   %s\n", "vs " n, t1 / t2, r1 / r2, p1 / p2, goal }'
 done
+if [ -n "$earlier" ]; then
+  awk -v t1="${med[pilvoro-zh_TW,map_ms]}" -v t2="${med[earlier-zh_TW,map_ms]}" \
+      -v r1="${med[pilvoro-zh_TW,rss_kb]}" -v r2="${med[earlier-zh_TW,rss_kb]}" \
+      -v p1="${med[pilvoro-zh_TW,pss_kb]}" -v p2="${med[earlier-zh_TW,pss_kb]}" \
+      -v goal="window <= 1.02" \
+      'BEGIN { printf "%-26s %9.2f %9.2f %9.2f   %s\n", "zh_TW vs earlier zh_TW", t1 / t2, r1 / r2, p1 / p2, goal }'
+fi

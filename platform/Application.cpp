@@ -25,8 +25,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(iconFromIco(QStringLiteral(":/pictures/pilvoro.ico")));
     // Closing a window hides it; only the main window's close ends the program.
     setQuitOnLastWindowClosed(false);
-    // The captions ask for a Kai face by its traditional name.
+    // The captions ask for a Kai face by its traditional name. The rest of the window asks for a face this
+    // system lacks, and the language must not choose what stands in: for Chinese, fontconfig would pick the
+    // Kai face's thin Latin letters.
     QFont::insertSubstitution(QStringLiteral("標楷體"), QStringLiteral("AR PL UKai TW"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
     // Text is drawn unhinted. The Kai face has no hints of its own, and hinting it automatically reads
     // dozens of sample glyphs from all over its 17 MB file: 3 MB of memory for eight characters.
     QFont unhinted = font();

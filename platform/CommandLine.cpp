@@ -5,6 +5,7 @@
 #include "FileName.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -46,25 +47,33 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     QCommandLineParser parser;
     // "-help" is the word help, not the letters h, e, l and p; a short option takes its value after a space ("-s 4").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("A sliding picture puzzle: 3×3, or the size --size asks for."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "A sliding picture puzzle: 3×3, or the size --size asks for."));
     // Not addHelpOption(): its --help-all lists Qt's own options, which the program does not take.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("CommandLine", "Show this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version."));
+                                     QCoreApplication::translate("CommandLine", "Show the version."));
     const QCommandLineOption size({QStringLiteral("s"), QStringLiteral("size")},
-                                  QStringLiteral("The board: N for N×N cells, or WxH for W columns of H rows, "
-                                                 "each from 2 to 8 (4 is the fifteen puzzle). 3x3 unless given."),
+                                  //: N, W and H are written as they stand: the option takes them so.
+                                  QCoreApplication::translate("CommandLine",
+                                                              "The board: N for N×N cells, or WxH for W columns of H "
+                                                              "rows, each from 2 to 8 (4 is the fifteen puzzle). 3x3 "
+                                                              "unless given."),
                                   QStringLiteral("N|WxH"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(size);
-    parser.addPositionalArgument(QStringLiteral("picture"),
-                                 QStringLiteral("A JPEG, PNG, HEIC, AVIF, WebP, JPEG XL, TIFF, GIF or BMP picture to "
-                                                "play instead of the program's own."),
-                                 QStringLiteral("[picture]"));
-    // Without an application object the parser cannot name the program in its usage line.
+    //: The name of the command line's picture file, as its help lists it.
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "picture"),
+                                 QCoreApplication::translate("CommandLine",
+                                                             "A JPEG, PNG, HEIC, AVIF, WebP, JPEG XL, TIFF, GIF or "
+                                                             "BMP picture to play instead of the program's own."));
+    // The parser names the program in its usage line only with an application object, and from its argument.
     QString usage = parser.helpText();
-    usage.replace(0, usage.indexOf(u'\n'), QStringLiteral("Usage: pilvoro [options] [picture]"));
+    usage.replace(0, usage.indexOf(u'\n'),
+                  //: "pilvoro" is the command, and stays as it is.
+                  QCoreApplication::translate("CommandLine", "Usage: pilvoro [options] [picture]"));
 
     // A message may quote a word of the command line, which holds the bytes it was given.
     const auto usageError = [&usage](const QString& message) {
@@ -79,16 +88,20 @@ CommandLine readCommandLine(int argc, const char* const* argv)
         return CommandLine{.exitStatus = 0, .text = QStringLiteral("pilvoro %1\n").arg(QStringLiteral(PILVORO_VERSION))};
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1)
-        return usageError(QStringLiteral("one picture at most, not %1").arg(pictures.size()));
+        //: How many pictures the command line named, always more than one.
+        return usageError(QCoreApplication::translate("CommandLine", "one picture at most, not %n", nullptr,
+                                                      int(pictures.size())));
     // An empty name is a mistake of the command line, not a wish for the program's own picture.
     if (!pictures.isEmpty() && pictures.front().isEmpty())
-        return usageError(QStringLiteral("the picture's name is empty"));
+        return usageError(QCoreApplication::translate("CommandLine", "the picture's name is empty"));
     BoardSize board{3, 3};
     if (parser.isSet(size)) {
         const QString value = parser.value(size);
         const std::optional<BoardSize> asked = boardSizeOf(value);
         if (!asked)
-            return usageError(QStringLiteral("no board of size '%1': give N or WxH, each from %2 to %3")
+            //: %1 is the size as the player wrote it; N, W and H are written as they stand.
+            return usageError(QCoreApplication::translate("CommandLine",
+                                                          "no board of size '%1': give N or WxH, each from %2 to %3")
                                   .arg(value, QString::number(kSmallestSide), QString::number(kLargestSide)));
         board = *asked;
     }

@@ -1,11 +1,14 @@
 // One clear line and status 1, instead of Qt's advice and an abort, when no display can be opened.
 #include "DisplayFailure.h"
 
+#include "Translations.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -35,16 +38,37 @@ QString waylandDisplay()
                                                           : qEnvironmentVariable("WAYLAND_DISPLAY");
 }
 
+// The line's words from the player's catalogue, read here: the application object that would install it is
+// still being made.
+class Words {
+public:
+    Words()
+    {
+        const QString folder = Translations::folder();
+        const QString language = Translations::chosenLanguage(QLocale::system().uiLanguages(), folder);
+        loaded_ = !language.isEmpty() && catalogue_.load(Translations::catalogueFile(folder, language));
+    }
+    QString operator()(const char* text) const
+    {
+        const QString translated = loaded_ ? catalogue_.translate("DisplayFailure", text) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    }
+
+private:
+    QTranslator catalogue_;
+    bool loaded_ = false;
+};
+
 // What Qt tried, in the player's words, from the lines it wrote while trying: each platform it could not
 // start, and for X the display it could not reach.
-QString whatWasTried()
+QString whatWasTried(const QList<HeldMessage>& written, const Words& words)
 {
     static const QRegularExpression notStarted(
         QStringLiteral(R"re(^Could not (load|find) the Qt platform plugin "([^"]*)")re"));
     static const QRegularExpression xDisplay(QStringLiteral("^could not connect to display (.*)$"));
     QString unreachedX;
     QStringList tried;
-    for (const HeldMessage& message : std::as_const(held)) {
+    for (const HeldMessage& message : written) {
         if (const auto x = xDisplay.match(message.text); x.hasMatch())
             unreachedX = x.captured(1).trimmed();
         const auto platform = notStarted.match(message.text);
@@ -55,37 +79,47 @@ QString whatWasTried()
                               : name == QLatin1String("wayland") ? QStringLiteral("Wayland")
                                                                  : QStringLiteral("\"%1\"").arg(name);
         if (platform.captured(1) == QLatin1String("find"))
-            tried << label + QStringLiteral(" (not installed)");
+            tried << words(QT_TRANSLATE_NOOP("DisplayFailure", "%1 (not installed)")).arg(label);
         else if (name == QLatin1String("xcb"))
-            tried << (unreachedX.isEmpty() ? QStringLiteral("X, with DISPLAY unset")
-                                           : QStringLiteral("X display \"%1\"").arg(unreachedX));
+            tried << (unreachedX.isEmpty()
+                          ? words(QT_TRANSLATE_NOOP("DisplayFailure", "X, with DISPLAY unset"))
+                          : words(QT_TRANSLATE_NOOP("DisplayFailure", "X display \"%1\"")).arg(unreachedX));
         else if (name == QLatin1String("wayland"))
-            tried << QStringLiteral("Wayland display \"%1\"").arg(waylandDisplay());
+            tried << words(QT_TRANSLATE_NOOP("DisplayFailure", "Wayland display \"%1\"")).arg(waylandDisplay());
         else
             tried << label;
     }
     // A platform that started but found nothing to show windows on: a frame buffer or graphics card.
     if (const QString started = QGuiApplication::platformName(); !started.isEmpty())
-        tried << QStringLiteral("\"%1\" (no screen)").arg(started);
+        tried << words(QT_TRANSLATE_NOOP("DisplayFailure", "\"%1\" (no screen)")).arg(started);
     if (tried.isEmpty())
-        return QStringLiteral("Qt started no window system");
-    return QStringLiteral("tried ") + tried.join(QStringLiteral(", then "));
+        return words(QT_TRANSLATE_NOOP("DisplayFailure", "Qt started no window system"));
+    //: The window systems tried, one after the other: "X display ":0", then Wayland display "wayland-0"".
+    return words(QT_TRANSLATE_NOOP("DisplayFailure", "tried %1"))
+        .arg(tried.join(words(QT_TRANSLATE_NOOP("DisplayFailure", ", then "))));
 }
 
-[[noreturn]] void reportNoDisplay()
+// Takes the lock on what Qt wrote, and lets it go before the words are found: finding them may make Qt write more.
+[[noreturn]] void reportNoDisplay(std::unique_lock<std::mutex> lock)
 {
-    std::fprintf(stderr, "pilvoro: cannot open a display (%s)\n", qPrintable(whatWasTried()));
+    const QList<HeldMessage> written = held;
+    lock.unlock();
+    const Words words;
+    //: What was tried follows in the brackets.
+    const QString line = words(QT_TRANSLATE_NOOP("DisplayFailure", "pilvoro: cannot open a display (%1)\n"))
+                             .arg(whatWasTried(written, words));
+    std::fputs(qPrintable(line), stderr);
     std::_Exit(1);
 }
 
 void holdOrReport(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    const std::lock_guard lock(heldLock);
+    std::unique_lock lock(heldLock);
     // While the platform starts, Qt's fatal messages all mean it has no display: no platform could be started
     // ("no Qt platform plugin could be initialized"), or the one started found no device to show on ("Could not
     // find DRM device!"). After them Qt would abort.
     if (type == QtFatalMsg)
-        reportNoDisplay();
+        reportNoDisplay(std::move(lock));
     held.append({type, context.category, text});
 }
 
@@ -100,10 +134,8 @@ void DisplayFailureReport::release()
     if (!qtHandler)
         return;
     // The frame buffer platform starts without a screen and would abort only at the first window.
-    if (qGuiApp && QGuiApplication::screens().isEmpty()) {
-        const std::lock_guard lock(heldLock);
-        reportNoDisplay();
-    }
+    if (qGuiApp && QGuiApplication::screens().isEmpty())
+        reportNoDisplay(std::unique_lock(heldLock));
     qInstallMessageHandler(qtHandler);
     const std::lock_guard lock(heldLock);
     for (const HeldMessage& message : std::as_const(held))

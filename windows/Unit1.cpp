@@ -135,8 +135,11 @@ void TForm1::pictureRead(const QByteArray& path, const PreparedPicture& picture)
     const bool atStart = !isVisible();
     if (picture.whole.isNull()) {
         const QString name = readableName(path);
-        std::fprintf(stderr, "pilvoro: cannot use %s: %s\n", qPrintable(name), qPrintable(picture.problem.text()));
-        const QString message = QStringLiteral("Pilvoro cannot use \"%1\": %2").arg(name, picture.problem.text());
+        const QString problem = picture.problem.text();
+        //: The picture's name, then why it cannot be used; the line goes to the terminal.
+        std::fputs(qPrintable(tr("pilvoro: cannot use %1: %2\n").arg(name, problem)), stderr);
+        //: The picture's name, then why it cannot be used; shown in a message box.
+        const QString message = tr("Pilvoro cannot use \"%1\": %2").arg(name, problem);
         if (atStart)
             startProblem_ = message;
         else

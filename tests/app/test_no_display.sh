@@ -22,6 +22,8 @@ row() {
 }
 
 row "no display at all" "pilvoro: cannot open a display (tried X, with DISPLAY unset)"
+# In the player's language, though the words are found while Qt is still starting.
+row "in Traditional Chinese" "pilvoro: 無法開啟顯示器（已嘗試 X，但未設定 DISPLAY）" LANGUAGE=zh_TW
 # No X server listens on a display this far up.
 row "an X display that is not there" 'pilvoro: cannot open a display (tried X display ":4711")' DISPLAY=:4711
 row "each platform asked for" 'pilvoro: cannot open a display (tried X display ":4711", then "none" (not installed))' \

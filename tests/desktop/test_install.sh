@@ -41,4 +41,15 @@ for locale in C.UTF-8 C; do
   [ -z "$empty" ] || { echo "manual page in $locale: empty quotes: $empty"; exit 1; }
 done
 lexgrog "$page" | grep -q ': "pilvoro - '
+# Every language's catalogue, Qt's own among the package's dependencies, and the translated desktop file, metainfo
+# and manual pages.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+while read -r language; do
+  test -f "$root/usr/share/pilvoro/translations/pilvoro_$language.qm"
+  grep -q "^GenericName\[$language\]=" "$desktop"
+  grep -q "<summary xml:lang=\"$language\">" "$root/usr/share/metainfo/io.github.pilvoro.Pilvoro.metainfo.xml"
+  if [ -f "$source/po/man/$language.po" ]; then
+    test -f "$root/usr/share/man/$language/man6/pilvoro.6"
+  fi
+done < <(grep -v '^#' "$source/po/LINGUAS")
 echo "installed files are valid"

@@ -10,19 +10,23 @@
 #include "PictureControl.h"
 #include "Timer.h"
 #include "TopSplitter.h"
+#include "Translations.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <array>
@@ -489,6 +493,22 @@ private slots:
         QTRY_COMPARE(bar->geometry(), QRect(0, 0, 640, 5));
         parent.resize(900, 400);
         QTRY_COMPARE(bar->width(), 900);
+    }
+
+    // Qt turns every window right-to-left once a catalogue of its own writes the language so, as Hebrew's does.
+    void windowsStayLeftToRight_whateverCatalogueQtReads()
+    {
+        QTranslator hebrew;
+        QVERIFY(hebrew.load(QStringLiteral("qtbase_he"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        const QTemporaryDir noCatalogues;
+        {
+            const Translations translations({QStringLiteral("he")}, noCatalogues.path());
+            QVERIFY(QCoreApplication::installTranslator(&hebrew));
+            QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+            QWidget window;
+            QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+            QCoreApplication::removeTranslator(&hebrew);
+        }
     }
 };
 
