@@ -1,5 +1,6 @@
 // One TIFF read with libtiff from a player's picture file: its first page, strip by strip or tile by tile; samples
-// that libtiff's RGBA reader does not take (floating point, signed, 12, 24 or 32 bits) turned into 8 bits here.
+// that libtiff's RGBA reader does not take (floating point, signed, 12, 24 or 32 bits, inks past 8 bits) turned
+// into 8 bits here.
 #include "TiffDecoder.h"
 
 #include "PictureKind.h"
@@ -184,12 +185,16 @@ bool TiffDecoder::ownSamples(bool& readable)
     TIFFGetField(tiff_, TIFFTAG_PHOTOMETRIC, &photometric);
     const bool floating = format == SAMPLEFORMAT_IEEEFP, isSigned = format == SAMPLEFORMAT_INT;
     const bool unusualUnsigned = format == SAMPLEFORMAT_UINT && (bits == 12 || bits == 24 || bits == 32);
-    if (!floating && !(isSigned && bits >= 8) && !unusualUnsigned)
+    // libtiff's RGBA reader takes inks of 8 bits alone, though it lets wider ones through to fail on the pixels.
+    uint16_t inkSet = INKSET_CMYK;
+    TIFFGetFieldDefaulted(tiff_, TIFFTAG_INKSET, &inkSet);
+    const bool inks = photometric == PHOTOMETRIC_SEPARATED;
+    if (!floating && !(isSigned && bits >= 8) && !unusualUnsigned && !(inks && bits == 16))
         return false;
     samples_ = {.bits = bits, .perPixel = perPixel, .floating = floating, .isSigned = isSigned,
                 .whiteIsZero = photometric == PHOTOMETRIC_MINISWHITE,
-                .grey = photometric != PHOTOMETRIC_RGB};
-    const int colours = samples_.grey ? 1 : 3;
+                .grey = photometric != PHOTOMETRIC_RGB && !inks, .inks = inks};
+    const int colours = inks ? 4 : samples_.grey ? 1 : 3;
     uint16_t extras = 0;
     uint16_t* kinds = nullptr;
     if (TIFFGetField(tiff_, TIFFTAG_EXTRASAMPLES, &extras, &kinds) && extras > 0
@@ -201,7 +206,7 @@ bool TiffDecoder::ownSamples(bool& readable)
         floating ? bits == 32 || bits == 64 : bits == 8 || bits == 12 || bits == 16 || bits == 24 || bits == 32;
     readable = knownBits && planar == PLANARCONFIG_CONTIG && perPixel >= colours + (samples_.alpha >= 0)
                && (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE
-                   || photometric == PHOTOMETRIC_RGB);
+                   || photometric == PHOTOMETRIC_RGB || (inks && inkSet == INKSET_CMYK));
     return true;
 }
 
@@ -259,6 +264,11 @@ void TiffDecoder::turnRow(const uchar* row, int count, QRgb* pixels) const
         double r = level(at), g = r, b = r;
         if (!s.grey)
             g = level(at + 1), b = level(at + 2);
+        if (s.inks) {
+            // As libtiff's RGBA reader turns 8-bit inks: each colour less its ink, less the black.
+            const double paper = 1 - level(at + 3);
+            r = (1 - r) * paper, g = (1 - g) * paper, b = (1 - b) * paper;
+        }
         if (s.whiteIsZero)
             r = g = b = 1 - r;
         const double a = s.alpha >= 0 ? level(at + s.alpha) : 1;

@@ -515,6 +515,7 @@ void TestPlayerPicture::crop_data()
                                                                    << all << 1.5;
     QTest::newRow("TIFF, 12-bit grey") << fileBytes("quarters-grey12.tif") << grey << all << 0.5;
     QTest::newRow("TIFF, 32-bit integers") << fileBytes("quarters-uint32.tif") << quarters << all << 0.5;
+    QTest::newRow("TIFF, 16-bit CMYK") << fileBytes("quarters-cmyk16.tif") << quarters << all << 0.5;
     QTest::newRow("AVIF photo, 10 bits 4:2:0, turned by its container")
         << fileBytes("photo-irot.avif") << filePicture("photo.png") << QRect(0, 0, 640, 480) << 3.0;
 }

@@ -63,6 +63,8 @@ tiff quarters.png -type TrueColor -define quantum:format=floating-point -depth 6
 tiff see-through.png -define quantum:format=floating-point -depth 32 -compress zip see-through-float32.tif
 tiff quarters-grey.png -depth 12 -compress zip quarters-grey12.tif
 tiff quarters.png -type TrueColor -depth 32 -compress lzw quarters-uint32.tif
+# Inks of 16 bits, as print shops' files hold them.
+tiff quarters.png -colorspace CMYK -depth 16 -compress zip quarters-cmyk16.tif
 
 rm quarters-flopped.png quarters-turned.png quarters-flipped.png quarters-flopped-turned.png quarters-framed.png \
    photo-turned.png
