@@ -489,6 +489,8 @@ void TestPlayerPicture::crop_data()
     QTest::newRow("AVIF turned, then mirrored left to right") << fileBytes("quarters-irot-imir.avif") << quarters
                                                               << all << 3.0;
     QTest::newRow("AVIF cropped by its container") << fileBytes("quarters-clap.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF cropped by a crop box listed before its size box")
+        << withCropBoxFirst(fileBytes("quarters-clap.avif")) << quarters << all << 3.0;
     QTest::newRow("AVIF, 10 bits") << fileBytes("quarters-10bit.avif") << quarters << all << 3.0;
     QTest::newRow("AVIF, 12 bits, 4:4:4") << fileBytes("quarters-12bit.avif") << quarters << all << 3.0;
     QTest::newRow("AVIF, a grid of two") << fileBytes("quarters-grid.avif") << quarters << all << 3.0;
