@@ -463,6 +463,40 @@ inline QByteArray gifWithWideCodes(const QImage& picture)
     return gif + QByteArray("\0;", 2);
 }
 
+// A lossless WebP written bit by bit, without transparency: a palette of one colour, red, whose top half indexes
+// it and whose bottom half indexes past it (what libwebp's full decode shows black). Eight pixels a byte.
+inline QByteArray webpIndexingPastItsPalette(int width, int height)
+{
+    QByteArray bits;
+    quint64 held = 0;
+    int count = 0;
+    const auto put = [&](quint32 value, int size) {
+        held |= quint64(value) << count;
+        for (count += size; count >= 8; count -= 8, held >>= 8)
+            bits += char(held & 0xFF);
+    };
+    // A prefix code of one 8-bit symbol, read in no bits; or of two, read in one.
+    const auto oneSymbol = [&](int symbol) { put(1, 1), put(0, 1), put(1, 1), put(quint32(symbol), 8); };
+    put(0x2F, 8);
+    put(quint32(width - 1), 14), put(quint32(height - 1), 14), put(0, 1), put(0, 3);
+    put(1, 1), put(3, 2), put(0, 8);  // a colour-indexing transform of one colour
+    put(0, 1);  // its colours: no colour cache; green, red, blue, alpha, distance
+    oneSymbol(0), oneSymbol(0xFF), oneSymbol(0), oneSymbol(0xFF), oneSymbol(0);
+    put(0, 1);  // no other transform
+    put(0, 1), put(0, 1);  // the pixels: no colour cache, one set of prefix codes
+    put(1, 1), put(1, 1), put(1, 1), put(0, 8), put(0xFF, 8);  // green: index 0 or 1 for all eight
+    oneSymbol(0), oneSymbol(0), oneSymbol(0xFF), oneSymbol(0);
+    const int packed = (width + 7) / 8;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < packed; ++x)
+            put(y >= height / 2, 1);
+    put(0, 7);
+    if (bits.size() % 2)
+        bits += '\0';
+    const QByteArray chunk = "VP8L" + littleEndian(quint32(bits.size())) + bits;
+    return "RIFF" + littleEndian(quint32(4 + chunk.size())) + "WEBP" + chunk;
+}
+
 // A BMP of runs in RLE8 (bits 8) or RLE4 (bits 4), stored bottom-up, its palette black, red, green, blue.
 inline QByteArray bmpOfRuns(int bits, int width, int height, const QByteArray& runs)
 {

@@ -507,6 +507,12 @@ void TestPlayerPicture::crop_data()
     horizontal[alphaHeader] = char((horizontal[alphaHeader] & ~0x0C) | 0x04);
     QTest::newRow("WebP, transparency filtered horizontally") << horizontal << overWhite(webpDecoded(horizontal))
                                                               << QRect(0, 40, 160, 120) << 1.0;
+    // Shown as libwebp's full decoding shows it, its alpha dropped as the picture has none: red over black.
+    const QByteArray pastPalette = webpIndexingPastItsPalette(160, 120);
+    const QImage pastPaletteShown = webpDecoded(pastPalette).convertToFormat(QImage::Format_RGB32);
+    if (pastPaletteShown.pixel(80, 30) != qRgb(255, 0, 0) || pastPaletteShown.pixel(80, 90) != qRgb(0, 0, 0))
+        qFatal("libwebp shows the palette WebP otherwise");
+    QTest::newRow("WebP, a palette index past the palette") << pastPalette << pastPaletteShown << all << 0.5;
     // Written by ImageMagick.
     const QImage grey = filePicture("quarters-grey.png");
     QTest::newRow("TIFF, 32-bit floating point, predictor 3") << fileBytes("quarters-float32.tif") << quarters << all
