@@ -507,6 +507,10 @@ void TestPlayerPicture::crop_data()
     horizontal[alphaHeader] = char((horizontal[alphaHeader] & ~0x0C) | 0x04);
     QTest::newRow("WebP, transparency filtered horizontally") << horizontal << overWhite(webpDecoded(horizontal))
                                                               << QRect(0, 40, 160, 120) << 1.0;
+    // Written so by cwebp through a palette: libwebp's cropped decoding skips the rows above the crop.
+    QTest::newRow("WebP, transparency through a palette, filtered horizontally")
+        << fileBytes("tall-horizontal-alpha.webp") << filePicture("tall-bands-over-white.png")
+        << QRect(0, 40, 160, 120) << 3.0;
     // Shown as libwebp's full decoding shows it, its alpha dropped as the picture has none: red over black.
     const QByteArray pastPalette = webpIndexingPastItsPalette(160, 120);
     const QImage pastPaletteShown = webpDecoded(pastPalette).convertToFormat(QImage::Format_RGB32);
