@@ -41,6 +41,7 @@ private:
     };
 
     bool isCameraRaw();
+    void readFaxWithoutLineEnds();
     // False when the samples are for libtiff's RGBA reader; otherwise whether they can be read here.
     bool ownSamples(bool& readable);
     QImage readOwnSamples();

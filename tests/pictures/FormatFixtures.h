@@ -285,6 +285,42 @@ inline QByteArray tiffOf(const QImage& picture, const TiffLayout& layout = {})
     return file.bytes;
 }
 
+// A fax: one bit a pixel, white as zero, each pixel black where the picture is darker than mid-grey; in one strip
+// of the compression given, with the fax mode given (libtiff's pseudo-tag for how it writes the codes).
+inline QByteArray faxTiffOf(const QImage& picture, uint16_t compression, int faxMode = FAXMODE_CLASSIC)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    TiffInMemory file;
+    TIFF* tiff = TIFFClientOpen("fixture", "w", &file, TiffInMemory::read, TiffInMemory::write, TiffInMemory::seek,
+                                TiffInMemory::close, TiffInMemory::size, nullptr, nullptr);
+    if (!tiff)
+        qFatal("cannot write a TIFF");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(grey.width()));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(grey.height()));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(1));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISWHITE));
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(grey.height()));
+    if (compression == COMPRESSION_CCITTFAX3) {
+        TIFFSetField(tiff, TIFFTAG_GROUP3OPTIONS, uint32_t(0));
+        TIFFSetField(tiff, TIFFTAG_FAXMODE, faxMode);
+    }
+    std::vector<uint8_t> row(std::size_t(grey.width() + 7) / 8);
+    bool written = true;
+    for (int y = 0; y < grey.height(); ++y) {
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < grey.width(); ++x)
+            if (grey.constScanLine(y)[x] < 128)
+                row[std::size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
+        written = written && TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) >= 0;
+    }
+    TIFFClose(tiff);
+    if (!written)
+        qFatal("cannot write a TIFF");
+    return file.bytes;
+}
+
 // A GIF of the frames given (the first sets the screen's size), each in the palette of its own colours, with a
 // graphic control extension naming the transparent colour when a frame has one; interlaced when asked.
 inline QByteArray gifOf(const QList<QImage>& frames, bool interlaced = false)

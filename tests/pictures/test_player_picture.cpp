@@ -517,6 +517,15 @@ void TestPlayerPicture::crop_data()
     if (pastPaletteShown.pixel(80, 30) != qRgb(255, 0, 0) || pastPaletteShown.pixel(80, 90) != qRgb(0, 0, 0))
         qFatal("libwebp shows the palette WebP otherwise");
     QTest::newRow("WebP, a palette index past the palette") << pastPalette << pastPaletteShown << all << 0.5;
+    // Faxes without end-of-line codes, the codes of each row straight after the last's, and one with them.
+    const QImage blackAndWhite = filePicture("quarters-grey.png").convertToFormat(QImage::Format_Mono,
+                                                                                 Qt::ThresholdDither);
+    QTest::newRow("TIFF fax, modified Huffman") << faxTiffOf(blackAndWhite, COMPRESSION_CCITTRLE) << blackAndWhite
+                                                << all << 0.5;
+    QTest::newRow("TIFF fax, Group 3 1-D without end-of-line codes")
+        << faxTiffOf(blackAndWhite, COMPRESSION_CCITTFAX3, FAXMODE_NOEOL) << blackAndWhite << all << 0.5;
+    QTest::newRow("TIFF fax, Group 3 1-D") << faxTiffOf(blackAndWhite, COMPRESSION_CCITTFAX3) << blackAndWhite
+                                           << all << 0.5;
     // Written by ImageMagick.
     const QImage grey = filePicture("quarters-grey.png");
     QTest::newRow("TIFF, 32-bit floating point, predictor 3") << fileBytes("quarters-float32.tif") << quarters << all
