@@ -6,6 +6,7 @@
 #include "PictureInput.h"
 #include "PlayerPicture.h"
 #include "BmpDecoder.h"
+#include "HeifDecoder.h"
 #include "PngDecoder.h"
 
 #include <QBuffer>
@@ -235,6 +236,7 @@ private slots:
     void cancelled();
     void bmpRuns_data();
     void bmpRuns();
+    void heifCropBoxFirst();
 };
 
 void TestPlayerPicture::corners_data()
@@ -1048,6 +1050,21 @@ void TestPlayerPicture::bmpRuns()
         got += row;
     }
     QCOMPARE(got, rows);
+}
+
+// libheif, which reads AVIF where libavif will not, announces the uncropped size when the crop box is listed
+// before the size box, and decodes the cropped one.
+void TestPlayerPicture::heifCropBoxFirst()
+{
+    QByteArray file = withCropBoxFirst(fileBytes("quarters-clap.avif"));
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    PictureInput input(buffer, file.size(), nullptr);
+    HeifDecoder decoder(input, PictureKind::Avif);
+    QVERIFY(decoder.readHeader());
+    const QImage pixels = decoder.readPixels();
+    QCOMPARE(pixels.size(), QSize(160, 120));
+    QVERIFY(meanDifference(pixels, filePicture("quarters.png")) <= 3.0);
 }
 
 QTEST_GUILESS_MAIN(TestPlayerPicture)
