@@ -145,7 +145,7 @@ bool TiffDecoder::isCameraRaw()
 // A Group 3 fax of 1-D codes without end-of-line codes holds modified Huffman's codes, its rows not byte-aligned:
 // libtiff's Group 3 decoder looks for the end of each line, its modified Huffman one reads such rows. A strip
 // that starts with an end-of-line code starts with 11 zero bits, which no run's code does.
-void TiffDecoder::readFaxWithoutLineEnds()
+bool TiffDecoder::decodeAsFaxWithoutLineEnds()
 {
     uint16_t compression = 0, fillOrder = FILLORDER_MSB2LSB;
     uint32_t options = 0;
@@ -153,18 +153,18 @@ void TiffDecoder::readFaxWithoutLineEnds()
     TIFFGetFieldDefaulted(tiff_, TIFFTAG_GROUP3OPTIONS, &options);
     TIFFGetFieldDefaulted(tiff_, TIFFTAG_FILLORDER, &fillOrder);
     if (compression != COMPRESSION_CCITTFAX3 || (options & GROUP3OPT_2DENCODING))
-        return;
+        return false;
     uint8_t first[2];
     const tmsize_t read = TIFFIsTiled(tiff_) ? TIFFReadRawTile(tiff_, 0, first, sizeof first)
                                              : TIFFReadRawStrip(tiff_, 0, first, sizeof first);
     if (read != tmsize_t(sizeof first))
-        return;
+        return false;
     if (fillOrder == FILLORDER_LSB2MSB)
         TIFFReverseBits(first, sizeof first);
     if ((first[0] << 8 | first[1]) >> 5 == 0)
-        return;
-    TIFFSetField(tiff_, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_CCITTRLE));
-    TIFFSetField(tiff_, TIFFTAG_FAXMODE, FAXMODE_NORTC | FAXMODE_NOEOL);
+        return false;
+    return TIFFSetField(tiff_, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_CCITTRLE))
+           && TIFFSetField(tiff_, TIFFTAG_FAXMODE, FAXMODE_NORTC | FAXMODE_NOEOL);
 }
 
 bool TiffDecoder::readHeader()
@@ -190,7 +190,6 @@ bool TiffDecoder::readHeader()
     TIFFGetFieldDefaulted(tiff_, TIFFTAG_ORIENTATION, &orientation);
     size_ = QSize(int(std::min<uint32_t>(width, INT_MAX)), int(std::min<uint32_t>(height, INT_MAX)));
     orientation_ = orientation >= 1 && orientation <= 8 ? orientation : 1;
-    readFaxWithoutLineEnds();
     bool readable = true;
     own_ = ownSamples(readable);
     char message[1024];
@@ -359,6 +358,15 @@ QImage TiffDecoder::readPixels()
 {
     if (own_)
         return readOwnSamples();
+    QImage pixels = readRgba();
+    // Read again only where libtiff's Group 3 decoder gave up, so that every fax it reads is read as before.
+    if (pixels.isNull() && !lackedMemory_ && !input_.cancelled() && decodeAsFaxWithoutLineEnds())
+        pixels = readRgba();
+    return pixels;
+}
+
+QImage TiffDecoder::readRgba()
+{
     // libtiff's words, R in the lowest byte: RGBA in memory on a little-endian machine.
     QImage pixels(size_, QImage::Format_RGBA8888_Premultiplied);
     if (pixels.isNull()) {

@@ -41,7 +41,9 @@ private:
     };
 
     bool isCameraRaw();
-    void readFaxWithoutLineEnds();
+    // Whether a 1-D Group 3 fax's strips are to be read again as rows without end-of-line codes.
+    bool decodeAsFaxWithoutLineEnds();
+    QImage readRgba();
     // False when the samples are for libtiff's RGBA reader; otherwise whether they can be read here.
     bool ownSamples(bool& readable);
     QImage readOwnSamples();
