@@ -101,6 +101,9 @@ int main(int argc, char** argv)
     write(QStringLiteral("runs-4.bmp"), bmpOfRuns(4, 96, 72, QByteArray("\x60\x12\0\0\0\5\x31\x20\x10\0\0\1", 12)));
     write(QStringLiteral("signed-tiles.tif"),
           tiffOf(picture, {.bitsPerSample = 16, .tiled = true, .signedSamples = true}));
+    write(QStringLiteral("fax-without-line-ends.tif"), faxTiffOf(picture, COMPRESSION_CCITTFAX3, FAXMODE_NOEOL));
+    write(QStringLiteral("fax-modified-huffman.tif"), faxTiffOf(picture, COMPRESSION_CCITTRLE));
+    write(QStringLiteral("index-past-palette.webp"), webpIndexingPastItsPalette(96, 72));
     // AVIF sequences, crops, turns and grids; RLE and OS/2 BMPs; TIFFs of floating point and unusual integers; WebPs
     // with filtered transparency.
     const QDir written(QStringLiteral(PICTURE_FILES));

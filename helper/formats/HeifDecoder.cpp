@@ -142,7 +142,9 @@ QSize transformedSize(QByteArrayView meta)
         }
         if (size.isEmpty())
             return {};
-        for (const auto& [kind, held] : transforms) {
+        for (const auto& transform : transforms) {
+            // Named, not bound: clang before 16 lets no lambda capture a structured binding.
+            const QByteArrayView kind = transform.first, held = transform.second;
             if (kind == "irot" && !held.isEmpty() && (held[0] & 1))
                 size.transpose();
             const auto fraction = [&](int i) {

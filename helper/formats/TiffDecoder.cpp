@@ -1,5 +1,6 @@
 // One TIFF read with libtiff from a player's picture file: its first page, strip by strip or tile by tile; samples
-// that libtiff's RGBA reader does not take (floating point, signed, 12, 24 or 32 bits) turned into 8 bits here.
+// that libtiff's RGBA reader does not take (floating point, signed, 12, 24 or 32 bits, inks past 8 bits) turned
+// into 8 bits here.
 #include "TiffDecoder.h"
 
 #include "PictureKind.h"
@@ -141,6 +142,31 @@ bool TiffDecoder::isCameraRaw()
     return raw;
 }
 
+// A Group 3 fax of 1-D codes without end-of-line codes holds modified Huffman's codes, its rows not byte-aligned:
+// libtiff's Group 3 decoder looks for the end of each line, its modified Huffman one reads such rows. A strip
+// that starts with an end-of-line code starts with 11 zero bits, which no run's code does.
+bool TiffDecoder::decodeAsFaxWithoutLineEnds()
+{
+    uint16_t compression = 0, fillOrder = FILLORDER_MSB2LSB;
+    uint32_t options = 0;
+    TIFFGetField(tiff_, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tiff_, TIFFTAG_GROUP3OPTIONS, &options);
+    TIFFGetFieldDefaulted(tiff_, TIFFTAG_FILLORDER, &fillOrder);
+    if (compression != COMPRESSION_CCITTFAX3 || (options & GROUP3OPT_2DENCODING))
+        return false;
+    uint8_t first[2];
+    const tmsize_t read = TIFFIsTiled(tiff_) ? TIFFReadRawTile(tiff_, 0, first, sizeof first)
+                                             : TIFFReadRawStrip(tiff_, 0, first, sizeof first);
+    if (read != tmsize_t(sizeof first))
+        return false;
+    if (fillOrder == FILLORDER_LSB2MSB)
+        TIFFReverseBits(first, sizeof first);
+    if ((first[0] << 8 | first[1]) >> 5 == 0)
+        return false;
+    return TIFFSetField(tiff_, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_CCITTRLE))
+           && TIFFSetField(tiff_, TIFFTAG_FAXMODE, FAXMODE_NORTC | FAXMODE_NOEOL);
+}
+
 bool TiffDecoder::readHeader()
 {
     options_ = TIFFOpenOptionsAlloc();
@@ -184,12 +210,16 @@ bool TiffDecoder::ownSamples(bool& readable)
     TIFFGetField(tiff_, TIFFTAG_PHOTOMETRIC, &photometric);
     const bool floating = format == SAMPLEFORMAT_IEEEFP, isSigned = format == SAMPLEFORMAT_INT;
     const bool unusualUnsigned = format == SAMPLEFORMAT_UINT && (bits == 12 || bits == 24 || bits == 32);
-    if (!floating && !(isSigned && bits >= 8) && !unusualUnsigned)
+    // libtiff's RGBA reader takes inks of 8 bits alone, though it lets wider ones through to fail on the pixels.
+    uint16_t inkSet = INKSET_CMYK;
+    TIFFGetFieldDefaulted(tiff_, TIFFTAG_INKSET, &inkSet);
+    const bool inks = photometric == PHOTOMETRIC_SEPARATED;
+    if (!floating && !(isSigned && bits >= 8) && !unusualUnsigned && !(inks && bits == 16))
         return false;
     samples_ = {.bits = bits, .perPixel = perPixel, .floating = floating, .isSigned = isSigned,
                 .whiteIsZero = photometric == PHOTOMETRIC_MINISWHITE,
-                .grey = photometric != PHOTOMETRIC_RGB};
-    const int colours = samples_.grey ? 1 : 3;
+                .grey = photometric != PHOTOMETRIC_RGB && !inks, .inks = inks};
+    const int colours = inks ? 4 : samples_.grey ? 1 : 3;
     uint16_t extras = 0;
     uint16_t* kinds = nullptr;
     if (TIFFGetField(tiff_, TIFFTAG_EXTRASAMPLES, &extras, &kinds) && extras > 0
@@ -201,7 +231,7 @@ bool TiffDecoder::ownSamples(bool& readable)
         floating ? bits == 32 || bits == 64 : bits == 8 || bits == 12 || bits == 16 || bits == 24 || bits == 32;
     readable = knownBits && planar == PLANARCONFIG_CONTIG && perPixel >= colours + (samples_.alpha >= 0)
                && (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE
-                   || photometric == PHOTOMETRIC_RGB);
+                   || photometric == PHOTOMETRIC_RGB || (inks && inkSet == INKSET_CMYK));
     return true;
 }
 
@@ -259,6 +289,11 @@ void TiffDecoder::turnRow(const uchar* row, int count, QRgb* pixels) const
         double r = level(at), g = r, b = r;
         if (!s.grey)
             g = level(at + 1), b = level(at + 2);
+        if (s.inks) {
+            // As libtiff's RGBA reader turns 8-bit inks: each colour less its ink, less the black.
+            const double paper = 1 - level(at + 3);
+            r = (1 - r) * paper, g = (1 - g) * paper, b = (1 - b) * paper;
+        }
         if (s.whiteIsZero)
             r = g = b = 1 - r;
         const double a = s.alpha >= 0 ? level(at + s.alpha) : 1;
@@ -323,6 +358,15 @@ QImage TiffDecoder::readPixels()
 {
     if (own_)
         return readOwnSamples();
+    QImage pixels = readRgba();
+    // Read again only where libtiff's Group 3 decoder gave up, so that every fax it reads is read as before.
+    if (pixels.isNull() && !lackedMemory_ && !input_.cancelled() && decodeAsFaxWithoutLineEnds())
+        pixels = readRgba();
+    return pixels;
+}
+
+QImage TiffDecoder::readRgba()
+{
     // libtiff's words, R in the lowest byte: RGBA in memory on a little-endian machine.
     QImage pixels(size_, QImage::Format_RGBA8888_Premultiplied);
     if (pixels.isNull()) {

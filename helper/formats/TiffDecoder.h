@@ -1,5 +1,6 @@
 // One TIFF read with libtiff from a player's picture file: its first page, strip by strip or tile by tile; samples
-// that libtiff's RGBA reader does not take (floating point, signed, 12, 24 or 32 bits) turned into 8 bits here.
+// that libtiff's RGBA reader does not take (floating point, signed, 12, 24 or 32 bits, inks past 8 bits) turned
+// into 8 bits here.
 #pragma once
 
 #include "PictureDecoder.h"
@@ -34,12 +35,15 @@ private:
     struct Samples {
         int bits = 0;
         int perPixel = 0;
-        bool floating = false, isSigned = false, whiteIsZero = false, grey = false;
+        bool floating = false, isSigned = false, whiteIsZero = false, grey = false, inks = false;
         int alpha = -1;  // which sample holds transparency, if one does
         bool associated = false;  // colours premultiplied by it
     };
 
     bool isCameraRaw();
+    // Whether a 1-D Group 3 fax's strips are to be read again as rows without end-of-line codes.
+    bool decodeAsFaxWithoutLineEnds();
+    QImage readRgba();
     // False when the samples are for libtiff's RGBA reader; otherwise whether they can be read here.
     bool ownSamples(bool& readable);
     QImage readOwnSamples();

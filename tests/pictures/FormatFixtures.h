@@ -285,6 +285,42 @@ inline QByteArray tiffOf(const QImage& picture, const TiffLayout& layout = {})
     return file.bytes;
 }
 
+// A fax: one bit a pixel, white as zero, each pixel black where the picture is darker than mid-grey; in one strip
+// of the compression given, with the fax mode given (libtiff's pseudo-tag for how it writes the codes).
+inline QByteArray faxTiffOf(const QImage& picture, uint16_t compression, int faxMode = FAXMODE_CLASSIC)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    TiffInMemory file;
+    TIFF* tiff = TIFFClientOpen("fixture", "w", &file, TiffInMemory::read, TiffInMemory::write, TiffInMemory::seek,
+                                TiffInMemory::close, TiffInMemory::size, nullptr, nullptr);
+    if (!tiff)
+        qFatal("cannot write a TIFF");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(grey.width()));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(grey.height()));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(1));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISWHITE));
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(grey.height()));
+    if (compression == COMPRESSION_CCITTFAX3) {
+        TIFFSetField(tiff, TIFFTAG_GROUP3OPTIONS, uint32_t(0));
+        TIFFSetField(tiff, TIFFTAG_FAXMODE, faxMode);
+    }
+    std::vector<uint8_t> row(std::size_t(grey.width() + 7) / 8);
+    bool written = true;
+    for (int y = 0; y < grey.height(); ++y) {
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < grey.width(); ++x)
+            if (grey.constScanLine(y)[x] < 128)
+                row[std::size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
+        written = written && TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) >= 0;
+    }
+    TIFFClose(tiff);
+    if (!written)
+        qFatal("cannot write a TIFF");
+    return file.bytes;
+}
+
 // A GIF of the frames given (the first sets the screen's size), each in the palette of its own colours, with a
 // graphic control extension naming the transparent colour when a frame has one; interlaced when asked.
 inline QByteArray gifOf(const QList<QImage>& frames, bool interlaced = false)
@@ -461,6 +497,40 @@ inline QByteArray gifWithWideCodes(const QImage& picture)
         gif += char(block.size()) + block;
     }
     return gif + QByteArray("\0;", 2);
+}
+
+// A lossless WebP written bit by bit, without transparency: a palette of one colour, red, whose top half indexes
+// it and whose bottom half indexes past it (what libwebp's full decode shows black). Eight pixels a byte.
+inline QByteArray webpIndexingPastItsPalette(int width, int height)
+{
+    QByteArray bits;
+    quint64 held = 0;
+    int count = 0;
+    const auto put = [&](quint32 value, int size) {
+        held |= quint64(value) << count;
+        for (count += size; count >= 8; count -= 8, held >>= 8)
+            bits += char(held & 0xFF);
+    };
+    // A prefix code of one 8-bit symbol, read in no bits; or of two, read in one.
+    const auto oneSymbol = [&](int symbol) { put(1, 1), put(0, 1), put(1, 1), put(quint32(symbol), 8); };
+    put(0x2F, 8);
+    put(quint32(width - 1), 14), put(quint32(height - 1), 14), put(0, 1), put(0, 3);
+    put(1, 1), put(3, 2), put(0, 8);  // a colour-indexing transform of one colour
+    put(0, 1);  // its colours: no colour cache; green, red, blue, alpha, distance
+    oneSymbol(0), oneSymbol(0xFF), oneSymbol(0), oneSymbol(0xFF), oneSymbol(0);
+    put(0, 1);  // no other transform
+    put(0, 1), put(0, 1);  // the pixels: no colour cache, one set of prefix codes
+    put(1, 1), put(1, 1), put(1, 1), put(0, 8), put(0xFF, 8);  // green: index 0 or 1 for all eight
+    oneSymbol(0), oneSymbol(0), oneSymbol(0xFF), oneSymbol(0);
+    const int packed = (width + 7) / 8;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < packed; ++x)
+            put(y >= height / 2, 1);
+    put(0, 7);
+    if (bits.size() % 2)
+        bits += '\0';
+    const QByteArray chunk = "VP8L" + littleEndian(quint32(bits.size())) + bits;
+    return "RIFF" + littleEndian(quint32(4 + chunk.size())) + "WEBP" + chunk;
 }
 
 // A BMP of runs in RLE8 (bits 8) or RLE4 (bits 4), stored bottom-up, its palette black, red, green, blue.

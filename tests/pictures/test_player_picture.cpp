@@ -6,6 +6,7 @@
 #include "PictureInput.h"
 #include "PlayerPicture.h"
 #include "BmpDecoder.h"
+#include "HeifDecoder.h"
 #include "PngDecoder.h"
 
 #include <QBuffer>
@@ -235,6 +236,7 @@ private slots:
     void cancelled();
     void bmpRuns_data();
     void bmpRuns();
+    void heifCropBoxFirst();
 };
 
 void TestPlayerPicture::corners_data()
@@ -489,6 +491,8 @@ void TestPlayerPicture::crop_data()
     QTest::newRow("AVIF turned, then mirrored left to right") << fileBytes("quarters-irot-imir.avif") << quarters
                                                               << all << 3.0;
     QTest::newRow("AVIF cropped by its container") << fileBytes("quarters-clap.avif") << quarters << all << 3.0;
+    QTest::newRow("AVIF cropped by a crop box listed before its size box")
+        << withCropBoxFirst(fileBytes("quarters-clap.avif")) << quarters << all << 3.0;
     QTest::newRow("AVIF, 10 bits") << fileBytes("quarters-10bit.avif") << quarters << all << 3.0;
     QTest::newRow("AVIF, 12 bits, 4:4:4") << fileBytes("quarters-12bit.avif") << quarters << all << 3.0;
     QTest::newRow("AVIF, a grid of two") << fileBytes("quarters-grid.avif") << quarters << all << 3.0;
@@ -505,6 +509,25 @@ void TestPlayerPicture::crop_data()
     horizontal[alphaHeader] = char((horizontal[alphaHeader] & ~0x0C) | 0x04);
     QTest::newRow("WebP, transparency filtered horizontally") << horizontal << overWhite(webpDecoded(horizontal))
                                                               << QRect(0, 40, 160, 120) << 1.0;
+    // Written so by cwebp through a palette: libwebp's cropped decoding skips the rows above the crop.
+    QTest::newRow("WebP, transparency through a palette, filtered horizontally")
+        << fileBytes("tall-horizontal-alpha.webp") << filePicture("tall-bands-over-white.png")
+        << QRect(0, 40, 160, 120) << 3.0;
+    // Shown as libwebp's full decoding shows it, its alpha dropped as the picture has none: red over black.
+    const QByteArray pastPalette = webpIndexingPastItsPalette(160, 120);
+    const QImage pastPaletteShown = webpDecoded(pastPalette).convertToFormat(QImage::Format_RGB32);
+    if (pastPaletteShown.pixel(80, 30) != qRgb(255, 0, 0) || pastPaletteShown.pixel(80, 90) != qRgb(0, 0, 0))
+        qFatal("libwebp shows the palette WebP otherwise");
+    QTest::newRow("WebP, a palette index past the palette") << pastPalette << pastPaletteShown << all << 0.5;
+    // Faxes without end-of-line codes, the codes of each row straight after the last's, and one with them.
+    const QImage blackAndWhite = filePicture("quarters-grey.png").convertToFormat(QImage::Format_Mono,
+                                                                                 Qt::ThresholdDither);
+    QTest::newRow("TIFF fax, modified Huffman") << faxTiffOf(blackAndWhite, COMPRESSION_CCITTRLE) << blackAndWhite
+                                                << all << 0.5;
+    QTest::newRow("TIFF fax, Group 3 1-D without end-of-line codes")
+        << faxTiffOf(blackAndWhite, COMPRESSION_CCITTFAX3, FAXMODE_NOEOL) << blackAndWhite << all << 0.5;
+    QTest::newRow("TIFF fax, Group 3 1-D") << faxTiffOf(blackAndWhite, COMPRESSION_CCITTFAX3) << blackAndWhite
+                                           << all << 0.5;
     // Written by ImageMagick.
     const QImage grey = filePicture("quarters-grey.png");
     QTest::newRow("TIFF, 32-bit floating point, predictor 3") << fileBytes("quarters-float32.tif") << quarters << all
@@ -515,6 +538,7 @@ void TestPlayerPicture::crop_data()
                                                                    << all << 1.5;
     QTest::newRow("TIFF, 12-bit grey") << fileBytes("quarters-grey12.tif") << grey << all << 0.5;
     QTest::newRow("TIFF, 32-bit integers") << fileBytes("quarters-uint32.tif") << quarters << all << 0.5;
+    QTest::newRow("TIFF, 16-bit CMYK") << fileBytes("quarters-cmyk16.tif") << quarters << all << 0.5;
     QTest::newRow("AVIF photo, 10 bits 4:2:0, turned by its container")
         << fileBytes("photo-irot.avif") << filePicture("photo.png") << QRect(0, 0, 640, 480) << 3.0;
 }
@@ -1026,6 +1050,21 @@ void TestPlayerPicture::bmpRuns()
         got += row;
     }
     QCOMPARE(got, rows);
+}
+
+// libheif, which reads AVIF where libavif will not, announces the uncropped size when the crop box is listed
+// before the size box, and decodes the cropped one.
+void TestPlayerPicture::heifCropBoxFirst()
+{
+    QByteArray file = withCropBoxFirst(fileBytes("quarters-clap.avif"));
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    PictureInput input(buffer, file.size(), nullptr);
+    HeifDecoder decoder(input, PictureKind::Avif);
+    QVERIFY(decoder.readHeader());
+    const QImage pixels = decoder.readPixels();
+    QCOMPARE(pixels.size(), QSize(160, 120));
+    QVERIFY(meanDifference(pixels, filePicture("quarters.png")) <= 3.0);
 }
 
 QTEST_GUILESS_MAIN(TestPlayerPicture)

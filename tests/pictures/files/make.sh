@@ -53,6 +53,15 @@ avif -d 10 -y 420 --irot 3 photo-turned.png photo-irot.avif
 "$im" tall-see-through.png -background white -alpha remove -alpha off PNG24:tall-over-white.png
 cwebp -quiet -q 90 -alpha_filter fast tall-see-through.png -o tall-gradient-alpha.webp
 cwebp -quiet -q 90 -alpha_filter best tall-see-through.png -o tall-vertical-alpha.webp
+# Bands of a few levels of transparency, which cwebp stores through a palette and filters horizontally; the
+# band across the crop's first row is not clear.
+"$im" -size 160x200 xc:'#30a040' \( -size 160x200 xc:black -fill '#303030' -draw 'rectangle 0,0 159,9' \
+      -draw 'rectangle 0,50 159,59' -draw 'rectangle 0,130 159,149' -fill '#c0c0c0' -draw 'rectangle 0,20 159,44' \
+      -draw 'rectangle 0,90 159,109' -draw 'rectangle 40,160 159,199' -fill white -draw 'rectangle 0,70 99,79' \
+      -draw 'rectangle 0,115 159,125' \) -alpha off -compose copy_opacity -composite PNG32:tall-bands.png
+"$im" tall-bands.png -background white -alpha remove -alpha off PNG24:tall-bands-over-white.png
+cwebp -quiet -m 0 -q 90 -alpha_filter best -alpha_method 1 tall-bands.png -o tall-horizontal-alpha.webp
+rm tall-bands.png
 
 # TIFF of the samples scanners and HDR tools write: floating point (one with predictor 3), 12-bit grey, 32-bit
 # integers. (ImageMagick's signed samples are its unsigned ones marked signed, so the tests write their own.)
@@ -63,6 +72,8 @@ tiff quarters.png -type TrueColor -define quantum:format=floating-point -depth 6
 tiff see-through.png -define quantum:format=floating-point -depth 32 -compress zip see-through-float32.tif
 tiff quarters-grey.png -depth 12 -compress zip quarters-grey12.tif
 tiff quarters.png -type TrueColor -depth 32 -compress lzw quarters-uint32.tif
+# Inks of 16 bits, as print shops' files hold them.
+tiff quarters.png -colorspace CMYK -depth 16 -compress zip quarters-cmyk16.tif
 
 rm quarters-flopped.png quarters-turned.png quarters-flipped.png quarters-flopped-turned.png quarters-framed.png \
    photo-turned.png
