@@ -42,10 +42,13 @@ QString spokenCell(const Board& board, int cell)
     return BoardAccessible::tr("tile %1, home %2, now %3").arg(tile).arg(rowAndColumn(board.cellPlace(tile)), here);
 }
 
-// One cell of the board: no object of its own, it lives as long as the table.
-class BoardAccessible::Cell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A part of the board a screen reader meets, with no object of its own and no children: it lives as long as the
+// table.
+namespace {
+
+class BoardPart : public QAccessibleInterface {
 public:
-    Cell(const BoardAccessible* table, int cell) : table_(table), cell_(cell) {}
+    explicit BoardPart(const BoardAccessible* table) : table_(table) {}
 
     bool isValid() const override { return table_->isValid(); }
     QObject* object() const override { return nullptr; }
@@ -55,6 +58,18 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+protected:
+    const BoardAccessible* table_;
+};
+
+}  // namespace
+
+// One cell of the board.
+class BoardAccessible::Cell final : public BoardPart, public QAccessibleTableCellInterface {
+public:
+    Cell(const BoardAccessible* table, int cell) : BoardPart(table), cell_(cell) {}
+
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? spokenCell(table_->board(), cell_) : QString();
@@ -91,27 +106,18 @@ public:
     QAccessibleInterface* table() const override { return const_cast<BoardAccessible*>(table_); }
 
 private:
-    const BoardAccessible* table_;
     int cell_;
 };
 
 // What was last said, for screen readers that hear a notification shown but no announcement: invisible
 // between two sayings.
-class BoardAccessible::Notice final : public QAccessibleInterface {
+class BoardAccessible::Notice final : public BoardPart {
 public:
-    explicit Notice(const BoardAccessible* table) : table_(table) {}
+    explicit Notice(const BoardAccessible* table) : BoardPart(table) {}
 
     QString message;
     bool shown = false;
 
-    bool isValid() const override { return table_->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return table_->window(); }
-    QAccessibleInterface* parent() const override { return const_cast<BoardAccessible*>(table_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? message : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
@@ -122,9 +128,6 @@ public:
         state.invisible = !shown;
         return state;
     }
-
-private:
-    const BoardAccessible* table_;
 };
 
 BoardAccessible::BoardAccessible(KeyField* field) : QAccessibleWidget(field, QAccessible::Table)
