@@ -63,7 +63,8 @@ Translations::Translations(const QStringList& languages, const QString& folder)
     }
     // Qt turns the windows right-to-left for a language its own catalogue writes so; the windows keep their face
     // in every language.
-    if (qGuiApp)
+    // The command line's answers are written with no more than a QCoreApplication.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
