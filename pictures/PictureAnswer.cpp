@@ -20,7 +20,7 @@ struct Header {
     quint32 reason;
     qint64 first, second;
 };
-static_assert(sizeof(Header) == 24);
+static_assert(sizeof(Header) == problemAnswerSize);
 
 // The reasons the helper gives, with their figures in range; the rest are the game's own.
 bool canComeFromTheHelper(const PictureProblem& problem)
@@ -43,6 +43,8 @@ bool canComeFromTheHelper(const PictureProblem& problem)
         return problem.first > maxPictureFileSize && problem.second == 0;
     case Reason::NotConfined:
         return within(problem.first, PictureProblem::Filter) && within(problem.second, 4095);
+    case Reason::StoppedAtCall:
+        return within(problem.first, 0xFFFF) && problem.second == 0;
     default:
         return false;
     }
@@ -60,9 +62,9 @@ QByteArray answerOf(const PreparedPicture& prepared)
     const bool picture = prepared.problem.isNone() && prepared.whole.size() == QSize(width, height);
     const PictureProblem problem = picture || !prepared.problem.isNone() ? prepared.problem
                                                                          : PictureProblem{Reason::Damaged};
-    Header header{{}, quint32(problem.reason), problem.first, problem.second};
-    std::memcpy(header.mark, mark, sizeof mark);
-    QByteArray answer(reinterpret_cast<const char*>(&header), sizeof header);
+    char header[problemAnswerSize];
+    writeProblemAnswer(problem, header);
+    QByteArray answer(header, sizeof header);
     if (picture) {
         const QImage pixels = prepared.whole.convertToFormat(QImage::Format_RGB32);
         answer.reserve(largestAnswer());
@@ -72,19 +74,30 @@ QByteArray answerOf(const PreparedPicture& prepared)
     return answer;
 }
 
+void writeProblemAnswer(const PictureProblem& problem, char (&bytes)[problemAnswerSize])
+{
+    Header header{{}, quint32(problem.reason), problem.first, problem.second};
+    std::memcpy(header.mark, mark, sizeof mark);
+    std::memcpy(bytes, &header, sizeof header);
+}
+
 PreparedPicture pictureOfAnswer(const QByteArray& answer)
 {
-    const PreparedPicture damaged{{}, {Reason::Damaged}};
+    return pictureOfWellFormedAnswer(answer).value_or(PreparedPicture{{}, {Reason::Damaged}});
+}
+
+std::optional<PreparedPicture> pictureOfWellFormedAnswer(const QByteArray& answer)
+{
     Header header;
     if (answer.size() < qsizetype(sizeof header))
-        return damaged;
+        return std::nullopt;
     std::memcpy(&header, answer.constData(), sizeof header);
     if (std::memcmp(header.mark, mark, sizeof mark) != 0)
-        return damaged;
+        return std::nullopt;
     const PictureProblem problem{Reason(header.reason), header.first, header.second};
     if (problem.isNone()) {
         if (problem.first != 0 || problem.second != 0 || answer.size() != largestAnswer())
-            return damaged;
+            return std::nullopt;
         QImage whole(width, height, QImage::Format_RGB32);
         for (int y = 0; y < height; ++y) {
             auto* row = reinterpret_cast<QRgb*>(whole.scanLine(y));
@@ -93,11 +106,11 @@ PreparedPicture pictureOfAnswer(const QByteArray& answer)
             for (int x = 0; x < width; ++x)
                 row[x] |= 0xFF000000u;
         }
-        return {whole, {}};
+        return PreparedPicture{whole, {}};
     }
     if (answer.size() != qsizetype(sizeof header) || !canComeFromTheHelper(problem))
-        return damaged;
-    return {{}, problem};
+        return std::nullopt;
+    return PreparedPicture{{}, problem};
 }
 
 }  // namespace pilvoro

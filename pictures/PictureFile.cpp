@@ -9,6 +9,9 @@
 
 namespace pilvoro {
 
+// A size above 4 GiB must not wrap into a small one on a machine with 32-bit words.
+static_assert(sizeof(off_t) == sizeof(qint64), "the build gives files 64-bit sizes");
+
 PictureFile::PictureFile(const QByteArray& path)
 {
     using Reason = PictureProblem::Reason;

@@ -4,6 +4,7 @@
 #include "PictureKind.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <iterator>
 
@@ -35,6 +36,13 @@ QString fileSize(qint64 bytes)
 QString systemError(qint64 errorNumber)
 {
     return QString::fromLocal8Bit(std::strerror(int(errorNumber)));
+}
+
+// As "SIGSEGV".
+QString signalName(qint64 signal)
+{
+    const char* name = signal > 0 && signal < NSIG ? sigabbrev_np(int(signal)) : nullptr;
+    return name ? QStringLiteral("SIG%1").arg(QLatin1String(name)) : QStringLiteral("signal %1").arg(signal);
 }
 
 QString confinementStep(qint64 step)
@@ -90,6 +98,10 @@ QString PictureProblem::text() const
     case Reason::NoHelper:
         return QStringLiteral("pictures cannot be read safely here (the picture helper cannot be started: %1)")
             .arg(systemError(first));
+    case Reason::StoppedAtCall:
+        return QStringLiteral("pictures cannot be read safely here (the picture reader was stopped at system call %1)")
+            .arg(first);
+    case Reason::ReaderStopped: return QStringLiteral("the picture reader stopped (%1)").arg(signalName(first));
     }
     return QStringLiteral("the picture is damaged");
 }

@@ -24,6 +24,8 @@ struct PictureProblem {
         TookTooLong,
         NotConfined,    // first: the confinement step that failed, second: its errno
         NoHelper,       // first: errno of starting the picture helper
+        StoppedAtCall,  // first: the number of the system call the filter does not know
+        ReaderStopped,  // first: the signal that ended the picture helper
     };
     // The steps of confinement, for NotConfined.
     enum Step : qint64 { Limits, NoNewPrivileges, Filter };

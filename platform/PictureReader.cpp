@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 namespace pilvoro {
@@ -31,6 +32,8 @@ namespace {
 using Reason = PictureProblem::Reason;
 
 constexpr int reapIntervalMs = 100;
+// A helper that has closed its answer is asked after this often until it has ended.
+constexpr int endIntervalMs = 5;
 
 // The two ends of a pipe, closed with it.
 struct Pipe {
@@ -238,13 +241,35 @@ void PictureReader::answerArrived()
                 return finish({{}, {Reason::Damaged}});
         } else if (n == 0) {
             // The helper has closed its answer, most likely by ending; what it left is all there is.
-            return finish(pictureOfAnswer(reading.bytes));
+            if (const std::optional<PreparedPicture> picture = pictureOfWellFormedAnswer(reading.bytes))
+                return finish(*picture);
+            // Of neither shape: how the helper ended says more, once it has. The deadline still holds.
+            reading.answerArrives->setEnabled(false);
+            return awaitEnd();
         } else if (errno == EAGAIN) {
             return;
         } else if (errno != EINTR) {
             return finish({{}, {Reason::Damaged}});
         }
     }
+}
+
+void PictureReader::awaitEnd()
+{
+    Reading& reading = *current_;
+    int status = 0;
+    const pid_t ended = waitpid(reading.helper, &status, WNOHANG);
+    if (ended == 0) {
+        QTimer::singleShot(endIntervalMs, reading.watchers, [this, serial = reading.serial] {
+            if (current_ && current_->serial == serial)
+                awaitEnd();
+        });
+        return;
+    }
+    // Reaped: its number may soon be another process's.
+    reading.helper = 0;
+    const bool signalled = ended > 0 && WIFSIGNALED(status);
+    finish({{}, signalled ? PictureProblem{Reason::ReaderStopped, WTERMSIG(status)} : PictureProblem{Reason::Damaged}});
 }
 
 void PictureReader::finish(const PreparedPicture& picture)

@@ -45,6 +45,8 @@ private:
     struct Reading;
 
     void answerArrived();
+    // Finishes with how the helper ended once it has: a signal that stopped it, or a damaged picture.
+    void awaitEnd();
     void finish(const PreparedPicture& picture);
     void reapLater(pid_t helper);
 

@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -37,6 +38,9 @@ void misbehave()
         std::memset(hoard, 1, gigabyte);
     } else if (is("socket  ")) {
         socket(AF_UNIX, SOCK_STREAM, 0);
+    } else if (is("chdir   ")) {
+        // A call no decoder makes, neither allowed nor forbidden.
+        syscall(SYS_chdir, "/");
     } else {
         return;
     }

@@ -16,6 +16,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -89,9 +90,13 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("a photo") << photo << "";
         QTest::newRow("a cut-off photo") << photo.left(photo.size() / 2) << "the picture is damaged";
-        QTest::newRow("a crash") << "crash   " + photo << "the picture is damaged";
-        QTest::newRow("more memory than the limit") << "memory  " + photo << "the picture is damaged";
-        QTest::newRow("a forbidden system call") << "socket  " + photo << "the picture is damaged";
+        QTest::newRow("a crash") << "crash   " + photo << "the picture reader stopped (SIGSEGV)";
+        QTest::newRow("more memory than the limit") << "memory  " + photo << "the picture reader stopped (SIGABRT)";
+        QTest::newRow("a forbidden system call") << "socket  " + photo << "the picture reader stopped (SIGSYS)";
+        QTest::newRow("a system call the filter does not know")
+            << "chdir   " + photo
+            << QStringLiteral("pictures cannot be read safely here (the picture reader was stopped at system call %1)")
+                   .arg(SYS_chdir);
         QTest::newRow("no answer in time") << "hang    " + photo << "it took too long to read";
         // What the filter and the limits let through still works.
         QTest::newRow("held, then released") << "hold    " + photo << "";
@@ -102,6 +107,8 @@ private slots:
         QFETCH(QString, problem);
         if (builtWithAddressSanitizer && QByteArray(QTest::currentDataTag()).startsWith("more memory"))
             QSKIP("a sanitizer build has no memory limit");
+        if (builtWithAddressSanitizer && problem.contains("system call"))
+            QSKIP("under a sanitizer the filter allows all but the forbidden calls");
         PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER), 2s);
         const QString path = write(QStringLiteral("picture"), bytes);
         std::atomic<bool> done = false;
@@ -256,6 +263,12 @@ private slots:
         QTest::newRow("a reason") << refusal(Reason::TooLarge, 40000, 30000) << "too large (40000×30000)";
         QTest::newRow("unconfined") << refusal(Reason::NotConfined, PictureProblem::Filter, EINVAL)
                                     << "pictures cannot be read safely here (no system-call filter: Invalid argument)";
+        QTest::newRow("stopped at a call") << refusal(Reason::StoppedAtCall, 140)
+                                           << "pictures cannot be read safely here (the picture reader was stopped "
+                                              "at system call 140)";
+        QTest::newRow("a call out of range") << refusal(Reason::StoppedAtCall, -1) << "the picture is damaged";
+        QTest::newRow("a signal only the game sees") << refusal(Reason::ReaderStopped, SIGSEGV)
+                                                     << "the picture is damaged";
         QTest::newRow("nothing") << QByteArray() << "the picture is damaged";
         QTest::newRow("a picture cut short") << good.chopped(1) << "the picture is damaged";
         QTest::newRow("a picture too long") << good + 'x' << "the picture is damaged";

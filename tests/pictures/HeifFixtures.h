@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QtEndian>
 
 #include <libheif/heif.h>
 
@@ -50,7 +51,7 @@ inline QByteArray heifOf(const QImage& picture, heif_compression_format format, 
                                                   : alpha ? QImage::Format_RGBA8888
                                                           : QImage::Format_RGB888);
     const heif_chroma chroma = grey    ? heif_chroma_monochrome
-                               : wide  ? heif_chroma_interleaved_RRGGBB_LE  // opaque: alpha is not stored
+                               : wide  ? heif_chroma_interleaved_RRGGBB_BE  // opaque: alpha is not stored
                                : alpha ? heif_chroma_interleaved_RGBA
                                        : heif_chroma_interleaved_RGB;
     heif_image* image = nullptr;
@@ -68,12 +69,13 @@ inline QByteArray heifOf(const QImage& picture, heif_compression_format format, 
             std::memcpy(plane + y * stride, pixels.constScanLine(y), std::size_t(pixels.width() * channels));
             continue;
         }
-        // 16-bit samples cut to the bits asked for.
+        // 16-bit samples cut to the bits asked for, in the byte order the chroma names whatever the machine's:
+        // big-endian, so that writing them in this machine's order shows on the usual little-endian one.
         const auto* from = reinterpret_cast<const quint16*>(pixels.constScanLine(y));
-        auto* to = reinterpret_cast<quint16*>(plane + y * stride);
+        uint8_t* to = plane + y * stride;
         for (int x = 0; x < pixels.width(); ++x)
             for (int c = 0; c < channels; ++c)
-                to[x * channels + c] = quint16(from[x * 4 + c] >> (16 - samples.bits));
+                qToBigEndian(quint16(from[x * 4 + c] >> (16 - samples.bits)), to + 2 * (x * channels + c));
     }
 
     heif_context* context = heif_context_alloc();

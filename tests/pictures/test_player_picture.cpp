@@ -586,7 +586,7 @@ void TestPlayerPicture::problemOfAPath_data()
     const auto sparse = [write, jpeg](qint64 size) {
         return std::function([write, jpeg, size](const QString& path) {
             write(jpeg)(path);
-            if (truncate(QFile::encodeName(path).constData(), size) != 0)
+            if (truncate(QFile::encodeName(path).constData(), size) != 0 || QFileInfo(path).size() != size)
                 qFatal("cannot make %s sparse", qPrintable(path));
         });
     };
@@ -673,12 +673,14 @@ void TestPlayerPicture::fileChangingWhileRead_data()
     QTest::addColumn<QString>("problem");
     const QByteArray jpeg = jpegOf(quadrants(800, 600)), png = pngOf(quadrants(800, 600));
     const QByteArray endless = jpeg.left(jpeg.indexOf("\xFF\xDA")) + QByteArray(8 << 20, '\x55');
-    QTest::newRow("JPEG grown past its end as opened") << jpeg << jpeg.size() / 2 << "the picture is damaged";
-    QTest::newRow("PNG grown past its end as opened") << png << png.size() / 2 << "the picture is damaged";
+    // Sizes as qint64, as the column holds them, on machines where qsizetype is narrower too.
+    const qint64 jpegSize = jpeg.size(), pngSize = png.size();
+    QTest::newRow("JPEG grown past its end as opened") << jpeg << jpegSize / 2 << "the picture is damaged";
+    QTest::newRow("PNG grown past its end as opened") << png << pngSize / 2 << "the picture is damaged";
     QTest::newRow("JPEG whose data never ends") << endless << qint64(4096) << "the picture is damaged";
-    QTest::newRow("JPEG grown after its end") << jpeg + QByteArray(100000, 'x') << jpeg.size() << "";
-    QTest::newRow("PNG grown after its end") << png + QByteArray(100000, 'x') << png.size() << "";
-    QTest::newRow("PNG shrunk") << png.left(png.size() / 2) << png.size() << "the picture is damaged";
+    QTest::newRow("JPEG grown after its end") << jpeg + QByteArray(100000, 'x') << jpegSize << "";
+    QTest::newRow("PNG grown after its end") << png + QByteArray(100000, 'x') << pngSize << "";
+    QTest::newRow("PNG shrunk") << png.left(png.size() / 2) << pngSize << "the picture is damaged";
 }
 
 void TestPlayerPicture::fileChangingWhileRead()

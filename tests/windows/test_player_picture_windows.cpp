@@ -15,6 +15,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
@@ -207,6 +208,7 @@ private slots:
         // 1 TiB, sparse: reading it whole would hold the splash for most of an hour.
         write("vast.jpg", photo);
         QVERIFY(truncate(QFile::encodeName(path("vast.jpg")).constData(), qint64(1) << 40) == 0);
+        QCOMPARE(QFileInfo(path("vast.jpg")).size(), qint64(1) << 40);
         QVERIFY(QDir(folder.path()).mkdir("shut"));
         write("shut/photo.jpg", photo);
         QFile::setPermissions(path("shut"), QFileDevice::Permissions());
