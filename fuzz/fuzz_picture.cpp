@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The same bytes as the picture helper's answer: the game gets a whole picture or a reason, never a part.
-    const PreparedPicture answered = pictureOfAnswer(bytes);
-    if (answered.problem.isNone() != (answered.whole.size() == QSize(600, 450)))
+    const std::optional<PreparedPicture> answered = pictureOfAnswer(bytes);
+    if (answered && answered->problem.isNone() != (answered->whole.size() == QSize(600, 450)))
         fail("an answer gave a picture and a reason, or neither");
 
     // The same bytes as the payload of an APP1 marker.

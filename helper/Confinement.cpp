@@ -48,12 +48,12 @@ using Calls = std::initializer_list<const char*>;
 // their arguments, by what each is for. A machine with 32-bit words has calls of its own for the same work (and,
 // with a 64-bit time, yet others); a name a machine has no call for is left out there.
 const Calls memory = {"brk", "mmap", "mmap2", "munmap", "mremap", "mprotect", "madvise"};
-const Calls filesAlreadyOpen = {"read",      "pread64",    "readv", "lseek",  "_llseek", "fstat",  "fstat64",
-                                "newfstatat", "fstatat64", "statx", "fcntl", "fcntl64", "close"};
-const Calls clocks = {"clock_gettime", "clock_gettime64", "gettimeofday",          "nanosleep",
-                    "clock_nanosleep", "clock_nanosleep_time64"};
-const Calls threads = {"futex",       "futex_time64",      "set_robust_list", "rseq", "sched_getaffinity",
-                       "sched_yield", "gettid",            "getpid",          "eventfd2"};
+const Calls filesAlreadyOpen = {"read", "pread64", "readv", "lseek", "_llseek", "fstat", "fstat64", "newfstatat",
+                                "fstatat64", "statx", "fcntl", "fcntl64", "close"};
+const Calls clocks = {"clock_gettime", "clock_gettime64", "gettimeofday", "nanosleep", "clock_nanosleep",
+                      "clock_nanosleep_time64"};
+const Calls threads = {"futex", "futex_time64", "set_robust_list", "rseq", "sched_getaffinity", "sched_yield",
+                       "gettid", "getpid", "eventfd2"};
 // sigreturn ends a handler installed without SA_SIGINFO on the machines that have it.
 const Calls signalHandling = {"rt_sigaction", "rt_sigprocmask", "rt_sigreturn", "sigreturn", "sigaltstack"};
 // glibc's qsort asks how much memory the machine has before sorting a large array, as libtiff does with its

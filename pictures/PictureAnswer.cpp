@@ -81,12 +81,7 @@ void writeProblemAnswer(const PictureProblem& problem, char (&bytes)[problemAnsw
     std::memcpy(bytes, &header, sizeof header);
 }
 
-PreparedPicture pictureOfAnswer(const QByteArray& answer)
-{
-    return pictureOfWellFormedAnswer(answer).value_or(PreparedPicture{{}, {Reason::Damaged}});
-}
-
-std::optional<PreparedPicture> pictureOfWellFormedAnswer(const QByteArray& answer)
+std::optional<PreparedPicture> pictureOfAnswer(const QByteArray& answer)
 {
     Header header;
     if (answer.size() < qsizetype(sizeof header))

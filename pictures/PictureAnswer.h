@@ -13,10 +13,8 @@ namespace pilvoro {
 // A fixed header (a mark, the reason and its two figures), then for a picture its 600×450 pixels.
 QByteArray answerOf(const PreparedPicture& prepared);
 // The game trusts nothing in an answer: anything but one of the two shapes answerOf makes, with a reason the
-// helper may give, is a damaged picture.
-PreparedPicture pictureOfAnswer(const QByteArray& answer);
-// As pictureOfAnswer, but nothing for an answer of neither shape, where how the helper ended may say more.
-std::optional<PreparedPicture> pictureOfWellFormedAnswer(const QByteArray& answer);
+// helper may give, is no answer at all, and the game goes by how the helper ended.
+std::optional<PreparedPicture> pictureOfAnswer(const QByteArray& answer);
 // The answer answerOf makes for a problem, written into bytes without allocating, as a signal handler must.
 constexpr std::size_t problemAnswerSize = 24;
 void writeProblemAnswer(const PictureProblem& problem, char (&bytes)[problemAnswerSize]);

@@ -38,7 +38,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ErrorMessages::show(QString::fromUtf8(error.what()));
+        // The last net, where an exception can pass through Qt's frames at all: our layer catches what its
+        // handlers throw before it gets here.
+        ErrorMessages::show(error);
     }
     return false;
 }

@@ -23,6 +23,11 @@ void show(const QString& message)
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
 }
 
+void show(const std::exception& error)
+{
+    show(QString::fromUtf8(error.what()));
+}
+
 void showLater(const QString& message)
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), [message] { show(message); }, Qt::QueuedConnection);

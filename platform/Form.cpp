@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "ErrorMessages.h"
 #include "PictureControl.h"
 
 #include <QCloseEvent>
@@ -86,7 +87,7 @@ void Form::showEvent(QShowEvent* event)
         centred_ = true;
         move(screen()->availableGeometry().center() - rect().center());
     }
-    FormShow();
+    ErrorMessages::runHandler([this] { FormShow(); });
 }
 
 void Form::hideEvent(QHideEvent* event)
@@ -111,7 +112,7 @@ void Form::hideEvent(QHideEvent* event)
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    ErrorMessages::runHandler([this] { FormClose(); });
     QMainWindow::closeEvent(event);
     if (this == Application::mainForm())
         QCoreApplication::exit(0);
@@ -136,7 +137,7 @@ void Form::dropEvent(QDropEvent* event)
     if (!file)
         return;
     acceptFile(event);
-    FormDropFile(*file);
+    ErrorMessages::runHandler([&] { FormDropFile(*file); });
 }
 
 }  // namespace pilvoro

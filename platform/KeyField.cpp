@@ -1,6 +1,8 @@
 // The key-capture field: each key-down reported by its virtual-key code, then typed as into a single-line field.
 #include "KeyField.h"
 
+#include "ErrorMessages.h"
+
 #include <QKeyEvent>
 
 namespace pilvoro {
@@ -24,7 +26,7 @@ KeyField::KeyField(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::Stron
 
 void KeyField::keyPressEvent(QKeyEvent* event)
 {
-    emit keyDown(virtualKeyCode(*event));
+    ErrorMessages::runHandler([&] { emit keyDown(virtualKeyCode(*event)); });
     // Text is typed and Backspace takes it back; every other key travels on to the parent like any unused key.
     const QString typed = event->text();
     if (event->key() == Qt::Key_Backspace)

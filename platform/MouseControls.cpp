@@ -1,6 +1,8 @@
 // Controls that report the mouse moving over them and being pressed on them.
 #include "MouseControls.h"
 
+#include "ErrorMessages.h"
+
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -14,7 +16,7 @@ MouseArea::MouseArea(QWidget* parent) : QFrame(parent) { setMouseTracking(true);
 
 void MouseArea::mouseMoveEvent(QMouseEvent* event)
 {
-    emit mouseMoved();
+    ErrorMessages::runHandler([this] { emit mouseMoved(); });
     QFrame::mouseMoveEvent(event);
     event->accept();
 }
@@ -33,14 +35,14 @@ bool HoverButton::event(QEvent* event)
 
 void HoverButton::mouseMoveEvent(QMouseEvent* event)
 {
-    emit mouseMoved();
+    ErrorMessages::runHandler([this] { emit mouseMoved(); });
     QPushButton::mouseMoveEvent(event);
     event->accept();
 }
 
 void HoverButton::mousePressEvent(QMouseEvent* event)
 {
-    emit mousePressed();
+    ErrorMessages::runHandler([this] { emit mousePressed(); });
     QPushButton::mousePressEvent(event);
 }
 
@@ -48,7 +50,7 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true);
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    emit mouseMoved();
+    ErrorMessages::runHandler([this] { emit mouseMoved(); });
     QLabel::mouseMoveEvent(event);
     event->accept();
 }
@@ -56,7 +58,7 @@ void LinkLabel::mouseMoveEvent(QMouseEvent* event)
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
-    emit mousePressed();
+    ErrorMessages::runHandler([this] { emit mousePressed(); });
     QLabel::mousePressEvent(event);
 }
 
@@ -67,7 +69,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click)
-        emit clicked();
+        ErrorMessages::runHandler([this] { emit clicked(); });
 }
 
 void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event)

@@ -39,7 +39,7 @@ void PictureControl::setSmooth(bool smooth)
 
 void PictureControl::mousePressEvent(QMouseEvent* event)
 {
-    emit mousePressed(event->button());
+    ErrorMessages::runHandler([&] { emit mousePressed(event->button()); });
 }
 
 void PictureControl::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 // to a confined process, whose answer is trusted in nothing and whose failure is a message.
 #include "PictureReader.h"
 
+#include "ErrorMessages.h"
 #include "PictureAnswer.h"
 #include "PictureFile.h"
 #include "PictureKind.h"
@@ -241,7 +242,7 @@ void PictureReader::answerArrived()
                 return finish({{}, {Reason::Damaged}});
         } else if (n == 0) {
             // The helper has closed its answer, most likely by ending; what it left is all there is.
-            if (const std::optional<PreparedPicture> picture = pictureOfWellFormedAnswer(reading.bytes))
+            if (const std::optional<PreparedPicture> picture = pictureOfAnswer(reading.bytes))
                 return finish(*picture);
             // Of neither shape: how the helper ended says more, once it has. The deadline still holds.
             reading.answerArrives->setEnabled(false);
@@ -259,14 +260,14 @@ void PictureReader::awaitEnd()
     Reading& reading = *current_;
     int status = 0;
     const pid_t ended = waitpid(reading.helper, &status, WNOHANG);
-    if (ended == 0) {
+    if (ended == 0 || (ended < 0 && errno == EINTR)) {
         QTimer::singleShot(endIntervalMs, reading.watchers, [this, serial = reading.serial] {
             if (current_ && current_->serial == serial)
                 awaitEnd();
         });
         return;
     }
-    // Reaped: its number may soon be another process's.
+    // Reaped, or no child of ours any more: its number may soon be another process's.
     reading.helper = 0;
     const bool signalled = ended > 0 && WIFSIGNALED(status);
     finish({{}, signalled ? PictureProblem{Reason::ReaderStopped, WTERMSIG(status)} : PictureProblem{Reason::Damaged}});
@@ -276,7 +277,7 @@ void PictureReader::finish(const PreparedPicture& picture)
 {
     const QByteArray path = current_->path;
     giveUp();
-    emit finished(path, picture);
+    ErrorMessages::runHandler([&] { emit finished(path, picture); });
 }
 
 void PictureReader::giveUp()

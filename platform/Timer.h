@@ -1,6 +1,8 @@
 // A window-message timer that can be switched on and off like a switch.
 #pragma once
 
+#include "ErrorMessages.h"
+
 #include <QTimer>
 
 namespace pilvoro {
@@ -21,6 +23,13 @@ public:
             start();
     }
     void switchOff() { stop(); }
+
+protected:
+    // The tick's handler runs here, inside our layer.
+    void timerEvent(QTimerEvent* event) override
+    {
+        ErrorMessages::runHandler([&] { QTimer::timerEvent(event); });
+    }
 };
 
 }  // namespace pilvoro

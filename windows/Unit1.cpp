@@ -169,8 +169,10 @@ void TForm1::usePicture(const QImage& whole)
     Form2->setWholePicture(Picture::fromImage(whole));
 }
 
+// Qt's own buttons and menu items call these handlers, not our layer: each catches its own errors, which must not
+// unwind into Qt.
 void TForm1::Button1Click()
-{
+try {
     const ShuffleResult result = Shuffle(board_, services_.random);
     if (result.cell1Redrawn)
         cell(1).setPicture(tiles_.TileSource(board_.Cells[1]));
@@ -181,21 +183,27 @@ void TForm1::Button1Click()
     ui_->BitBtn3->setEnabled(result.controls.wholePictureEnabled);
     if (result.controls.focusToKeyField)
         ui_->Edit1->setFocus();
+} catch (const std::exception& error) {
+    ErrorMessages::show(error);
 }
 
 void TForm1::BitBtn2Click()
-{
+try {
     // A picture still being read is given up: the new game is dealt with the picture on the board.
     reader_.giveUp();
     services_.alert.sound(kRestartAlert);
     ui_->Edit1->setEnabled(true);
     clickInCode(*ui_->Button1);
+} catch (const std::exception& error) {
+    ErrorMessages::show(error);
 }
 
 void TForm1::BitBtn3Click()
-{
+try {
     ui_->Edit1->setFocus();
     Form2->showForm();
+} catch (const std::exception& error) {
+    ErrorMessages::show(error);
 }
 
 void TForm1::Edit1KeyDown(quint16 key)
@@ -242,9 +250,19 @@ void TForm1::CheckSolved()
     services_.pause.pause(kWinPauseMs);
 }
 
-void TForm1::About1Click() { Form3->showForm(); }
+void TForm1::About1Click()
+try {
+    Form3->showForm();
+} catch (const std::exception& error) {
+    ErrorMessages::show(error);
+}
 
-void TForm1::Close1Click() { Form3->close(); }
+void TForm1::Close1Click()
+try {
+    Form3->close();
+} catch (const std::exception& error) {
+    ErrorMessages::show(error);
+}
 
 void TForm1::FormMouseMove()
 {

@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -38,6 +39,9 @@ void misbehave()
         std::memset(hoard, 1, gigabyte);
     } else if (is("socket  ")) {
         socket(AF_UNIX, SOCK_STREAM, 0);
+    } else if (is("garbage ")) {
+        write(STDOUT_FILENO, "no answer", 9);
+        _exit(EXIT_SUCCESS);
     } else if (is("chdir   ")) {
         // A call no decoder makes, neither allowed nor forbidden.
         syscall(SYS_chdir, "/");

@@ -81,6 +81,8 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<PreparedPicture>();
+        if (const QString reason = filterNeverWatchedHere(QStringLiteral(PILVORO_PICTURE_HELPERS)); !reason.isEmpty())
+            QSKIP(qPrintable(reason));
         photo = fixtures::jpegOf(fixtures::quadrants(800, 600));
     }
 
@@ -90,7 +92,10 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("a photo") << photo << "";
         QTest::newRow("a cut-off photo") << photo.left(photo.size() / 2) << "the picture is damaged";
-        QTest::newRow("a crash") << "crash   " + photo << "the picture reader stopped (SIGSEGV)";
+        // A sanitizer reports the fault and ends the helper itself, with an exit status.
+        QTest::newRow("a crash") << "crash   " + photo
+                                 << (builtWithAddressSanitizer ? "the picture is damaged"
+                                                               : "the picture reader stopped (SIGSEGV)");
         QTest::newRow("more memory than the limit") << "memory  " + photo << "the picture reader stopped (SIGABRT)";
         QTest::newRow("a forbidden system call") << "socket  " + photo << "the picture reader stopped (SIGSYS)";
         QTest::newRow("a system call the filter does not know")
@@ -98,6 +103,7 @@ private slots:
             << QStringLiteral("pictures cannot be read safely here (the picture reader was stopped at system call %1)")
                    .arg(SYS_chdir);
         QTest::newRow("no answer in time") << "hang    " + photo << "it took too long to read";
+        QTest::newRow("an answer of neither shape, then an exit") << "garbage " + photo << "the picture is damaged";
         // What the filter and the limits let through still works.
         QTest::newRow("held, then released") << "hold    " + photo << "";
     }
@@ -251,7 +257,7 @@ private slots:
     void answersAreTrustedInNothing_data()
     {
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("problem");  // empty: the picture; "no answer": the game goes by the helper's end
         QImage green(600, 450, QImage::Format_RGB32);
         green.fill(Qt::green);
         const QByteArray good = answerOf({green, {}});
@@ -266,28 +272,31 @@ private slots:
         QTest::newRow("stopped at a call") << refusal(Reason::StoppedAtCall, 140)
                                            << "pictures cannot be read safely here (the picture reader was stopped "
                                               "at system call 140)";
-        QTest::newRow("a call out of range") << refusal(Reason::StoppedAtCall, -1) << "the picture is damaged";
+        QTest::newRow("the decoder's own word") << refusal(Reason::Damaged) << "the picture is damaged";
+        QTest::newRow("a call out of range") << refusal(Reason::StoppedAtCall, -1) << "no answer";
         QTest::newRow("a signal only the game sees") << refusal(Reason::ReaderStopped, SIGSEGV)
-                                                     << "the picture is damaged";
-        QTest::newRow("nothing") << QByteArray() << "the picture is damaged";
-        QTest::newRow("a picture cut short") << good.chopped(1) << "the picture is damaged";
-        QTest::newRow("a picture too long") << good + 'x' << "the picture is damaged";
-        QTest::newRow("a reason and more") << refusal(Reason::Damaged) + good.mid(24) << "the picture is damaged";
-        QTest::newRow("another mark") << "X" + good.mid(1) << "the picture is damaged";
-        QTest::newRow("an unknown reason") << refusal(Reason(99)) << "the picture is damaged";
-        QTest::newRow("a reason only the game gives") << refusal(Reason::TookTooLong) << "the picture is damaged";
-        QTest::newRow("a size out of range") << refusal(Reason::TooSmall, -1, 5) << "the picture is damaged";
-        QTest::newRow("figures where none belong") << refusal(Reason::NotAPicture, 1) << "the picture is damaged";
+                                                     << "no answer";
+        QTest::newRow("nothing") << QByteArray() << "no answer";
+        QTest::newRow("a picture cut short") << good.chopped(1) << "no answer";
+        QTest::newRow("a picture too long") << good + 'x' << "no answer";
+        QTest::newRow("a reason and more") << refusal(Reason::Damaged) + good.mid(24) << "no answer";
+        QTest::newRow("another mark") << "X" + good.mid(1) << "no answer";
+        QTest::newRow("an unknown reason") << refusal(Reason(99)) << "no answer";
+        QTest::newRow("a reason only the game gives") << refusal(Reason::TookTooLong) << "no answer";
+        QTest::newRow("a size out of range") << refusal(Reason::TooSmall, -1, 5) << "no answer";
+        QTest::newRow("figures where none belong") << refusal(Reason::NotAPicture, 1) << "no answer";
     }
     void answersAreTrustedInNothing()
     {
         QFETCH(QByteArray, answer);
         QFETCH(QString, problem);
-        const PreparedPicture picture = pictureOfAnswer(answer);
-        QCOMPARE(picture.problem.text(), problem);
-        QCOMPARE(picture.whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
+        const std::optional<PreparedPicture> picture = pictureOfAnswer(answer);
+        QCOMPARE(picture ? picture->problem.text() : QStringLiteral("no answer"), problem);
+        if (!picture)
+            return;
+        QCOMPARE(picture->whole.size(), problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
         if (problem.isEmpty())
-            QCOMPARE(picture.whole.pixel(599, 449), qRgb(0, 255, 0));
+            QCOMPARE(picture->whole.pixel(599, 449), qRgb(0, 255, 0));
     }
 };
 

@@ -6,20 +6,27 @@
 #include "FileName.h"
 #include "Form.h"
 #include "KeyField.h"
+#include "MouseControls.h"
 #include "PictureControl.h"
 #include "Timer.h"
 #include "TopSplitter.h"
 
 #include <QBuffer>
+#include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -65,9 +72,39 @@ bool near(const QColor& a, const QColor& b)
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
 }
 
-struct Throwing : QObject {
-    bool event(QEvent*) override { throw std::runtime_error("JPEG error #42"); }
+[[noreturn]] void fail()
+{
+    throw std::runtime_error("JPEG error #42");
+}
+
+// Our controls with their event overrides in reach, so that a test calls them as Qt would, without Qt's frames
+// (or the application's last net) between the handler and the test.
+template <class Control>
+struct Opened : Control {
+    using Control::keyPressEvent;
+    using Control::mouseMoveEvent;
+    using Control::mousePressEvent;
+    using Control::mouseReleaseEvent;
 };
+
+struct FailingForm : Form {
+    using Form::closeEvent;
+    using Form::dropEvent;
+    using Form::showEvent;
+    void FormShow() override { fail(); }
+    void FormClose() override { fail(); }
+    void FormDropFile(const QByteArray&) override { fail(); }
+};
+
+struct OpenedTimer : Timer {
+    using Timer::timerEvent;
+};
+
+QMouseEvent mouseEvent(QEvent::Type type, Qt::MouseButton button = Qt::LeftButton)
+{
+    return QMouseEvent(type, QPointF(2, 2), QPointF(2, 2), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                       Qt::NoModifier);
+}
 
 }  // namespace
 
@@ -212,11 +249,72 @@ private slots:
         QVERIFY(near(control.grab().toImage().pixelColor(5, 5), Qt::green));
     }
 
+    // Caught where our layer calls the handler: an exception need not pass through Qt's code, and on some
+    // machines cannot.
+    void errorEscapingAHandler_isShownAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<std::function<void()>>("handle");
+        QTest::newRow("a form shown") << std::function([] {
+            FailingForm form;
+            QShowEvent event;
+            form.showEvent(&event);
+        });
+        QTest::newRow("a form closed") << std::function([] {
+            FailingForm form;
+            QCloseEvent event;
+            form.closeEvent(&event);
+        });
+        QTest::newRow("a file dropped") << std::function([] {
+            FailingForm form;
+            QMimeData file;
+            file.setUrls({QUrl::fromLocalFile(QStringLiteral("/photo.jpg"))});
+            QDropEvent event(QPointF(2, 2), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+            form.dropEvent(&event);
+        });
+        QTest::newRow("a key down") << std::function([] {
+            Opened<KeyField> field;
+            QObject::connect(&field, &KeyField::keyDown, &fail);
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+            field.keyPressEvent(&event);
+        });
+        QTest::newRow("a press on a picture") << std::function([] {
+            Opened<PictureControl> control;
+            QObject::connect(&control, &PictureControl::mousePressed, &fail);
+            QMouseEvent event = mouseEvent(QEvent::MouseButtonPress);
+            control.mousePressEvent(&event);
+        });
+        QTest::newRow("a move over the background") << std::function([] {
+            Opened<MouseArea> area;
+            QObject::connect(&area, &MouseArea::mouseMoved, &fail);
+            QMouseEvent event = mouseEvent(QEvent::MouseMove, Qt::NoButton);
+            area.mouseMoveEvent(&event);
+        });
+        QTest::newRow("a press on a button") << std::function([] {
+            Opened<HoverButton> button;
+            QObject::connect(&button, &HoverButton::mousePressed, &fail);
+            QMouseEvent event = mouseEvent(QEvent::MouseButtonPress);
+            button.mousePressEvent(&event);
+        });
+        QTest::newRow("a link clicked") << std::function([] {
+            Opened<LinkLabel> label;
+            label.resize(40, 10);
+            QObject::connect(&label, &LinkLabel::clicked, &fail);
+            QMouseEvent press = mouseEvent(QEvent::MouseButtonPress), release = mouseEvent(QEvent::MouseButtonRelease);
+            label.mousePressEvent(&press);
+            label.mouseReleaseEvent(&release);
+        });
+        QTest::newRow("a timer's tick") << std::function([] {
+            OpenedTimer timer;
+            QObject::connect(&timer, &QTimer::timeout, &fail);
+            timer.start(60000);
+            QTimerEvent event(timer.timerId());
+            timer.timerEvent(&event);
+        });
+    }
     void errorEscapingAHandler_isShownAndTheProgramGoesOn()
     {
-        Throwing target;
-        QEvent event(QEvent::User);
-        QCoreApplication::sendEvent(&target, &event);
+        QFETCH(std::function<void()>, handle);
+        handle();
         QCOMPARE(errors, QStringList{"JPEG error #42"});
     }
 

@@ -184,6 +184,8 @@ class PlayerPictureTest : public QObject {
 private slots:
     void initTestCase()
     {
+        if (const QString reason = filterNeverWatchedHere(QStringLiteral(PILVORO_PICTURE_HELPERS)); !reason.isEmpty())
+            QSKIP(qPrintable(reason));
         QVERIFY(folder.isValid());
         ErrorMessages::setSink([this](const QString& message) { errors << message; });
         // Exactly the whole picture's size, so its tiles are plain parts of it.

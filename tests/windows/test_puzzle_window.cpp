@@ -1,5 +1,6 @@
 // The puzzle and whole-picture windows, driven through the real focus path on the offscreen platform.
 #include "Application.h"
+#include "CodeClick.h"
 #include "ErrorMessages.h"
 #include "Fakes.h"
 #include "PixelDifference.h"
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <stdexcept>
 
 using namespace pilvoro;
 
@@ -461,6 +463,22 @@ private slots:
         QTRY_VERIFY(showsEveryTileInItsCell());
         key(Qt::Key_Up);
         QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,5,6,7,9,8"));
+    }
+
+    // Qt's own button calls the handler, so the handler itself must stop its error: clicked here from the test,
+    // with no event loop or last net of the application between them.
+    void anErrorInTheStartHandler_isShownAndTheGameGoesOn()
+    {
+        const std::string before = windows->puzzle->board().text();
+        random.onReseed = [] { throw std::runtime_error("no clock to seed from"); };
+        clickInCode(control<QPushButton>("Button1"));
+        random.onReseed = nullptr;
+        QCOMPARE(errors, QStringList{"no clock to seed from"});
+        QCOMPARE(windows->puzzle->board().text(), before);
+        errors.clear();
+        restartWith(*Board::fromText("1,2,3,4,5,6,7,9,8"));
+        key(Qt::Key_Up);
+        QVERIFY(windows->puzzle->board().CheckSolved());
     }
 
     void wholePictureWindow_opensOnceAndGivesTheKeysBack()

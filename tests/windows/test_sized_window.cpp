@@ -1,6 +1,7 @@
 // The puzzle window on boards of other sizes: its cells, keys and presses, the win, a new picture and Restart.
 #include "Application.h"
 #include "ErrorMessages.h"
+#include "HelperProcesses.h"
 #include "KeyField.h"
 #include "PictureControl.h"
 #include "PixelDifference.h"
@@ -163,6 +164,8 @@ private slots:
         }
 
         // Given as a drop is, once the window shows: the new game keeps the board's size.
+        if (const QString reason = filterNeverWatchedHere(QStringLiteral(PILVORO_PICTURE_HELPERS)); !reason.isEmpty())
+            QSKIP(qPrintable(reason));
         QVERIFY(game.show());
         game.puzzle->openPicture(QFile::encodeName(distinctPixelsFile()));
         QTRY_VERIFY(game.puzzle->tiles().TileSource(1).image().pixel(0, 0) == distinctPixels().pixel(0, 0));
