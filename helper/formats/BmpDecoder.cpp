@@ -259,11 +259,9 @@ QImage BmpDecoder::readPixels()
         if (!readExactly(skipped, std::min<qint64>(sizeof skipped, pixelsAt_ - position_)))
             return {};
     const bool alpha = channels_[3].mask != 0;
-    QImage pixels(size_, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (pixels.isNull()) {
-        problem_ = tooLarge(size_, 1);
+    QImage pixels = storedPicture(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (pixels.isNull())
         return {};
-    }
     if (runLength_)
         return readRuns(pixels) ? pixels : QImage();
     // Each row is padded to four bytes.

@@ -51,11 +51,9 @@ bool GifDecoder::readHeader()
 
 QImage GifDecoder::readPixels()
 {
-    QImage screen(size_, QImage::Format_ARGB32_Premultiplied);
-    if (screen.isNull()) {
-        problem_ = tooLarge(size_, 1);
+    QImage screen = storedPicture(QImage::Format_ARGB32_Premultiplied);
+    if (screen.isNull())
         return {};
-    }
     screen.fill(Qt::transparent);
     // The graphic control extension before the frame names its transparent colour.
     int transparent = NO_TRANSPARENT_COLOR;

@@ -403,7 +403,7 @@ QImage HeifDecoder::readPixels()
     const QImage stored = view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     decoded_.reset();
     if (stored.isNull())
-        problem_ = tooLarge(size_, 1);
+        noteTooLarge();
     return stored;
 }
 

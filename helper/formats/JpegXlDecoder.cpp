@@ -98,12 +98,10 @@ QImage JpegXlDecoder::readPixels()
     const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
     if (next() != JXL_DEC_NEED_IMAGE_OUT_BUFFER)
         return {};
-    QImage pixels(size_, hasAlpha_ ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
-    std::size_t needed = 0;
-    if (pixels.isNull()) {
-        problem_ = {PictureProblem::Reason::TooLarge, size_.width(), size_.height()};
+    QImage pixels = storedPicture(hasAlpha_ ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    if (pixels.isNull())
         return {};
-    }
+    std::size_t needed = 0;
     if (JxlDecoderImageOutBufferSize(decoder_, &format, &needed) != JXL_DEC_SUCCESS
         || needed != std::size_t(pixels.sizeInBytes())
         || JxlDecoderSetImageOutBuffer(decoder_, &format, pixels.bits(), needed) != JXL_DEC_SUCCESS)

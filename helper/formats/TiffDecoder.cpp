@@ -305,11 +305,9 @@ void TiffDecoder::turnRow(const uchar* row, int count, QRgb* pixels) const
 
 QImage TiffDecoder::readOwnSamples()
 {
-    QImage pixels(size_, samples_.alpha >= 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (pixels.isNull()) {
-        problem_ = tooLarge(size_, orientation_);
+    QImage pixels = storedPicture(samples_.alpha >= 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (pixels.isNull())
         return {};
-    }
     // Strips are blocks as wide as the picture.
     const bool tiled = TIFFIsTiled(tiff_);
     uint32_t blockWidth = uint32_t(size_.width()), blockHeight = 0;
@@ -327,7 +325,7 @@ QImage TiffDecoder::readOwnSamples()
     try {
         block.resize(std::size_t(rowBytes * blockHeight));
     } catch (const std::bad_alloc&) {
-        problem_ = tooLarge(size_, orientation_);
+        noteTooLarge();
         return {};
     }
     for (uint32_t y = 0; y < uint32_t(size_.height()); y += blockHeight)
@@ -344,7 +342,7 @@ QImage TiffDecoder::readOwnSamples()
             const qint64 lastRow = (qint64(count) * samples_.perPixel * samples_.bits + 7) / 8;
             if (read < 0 || qint64(read) < rowBytes * (rows - 1) + lastRow) {
                 if (lackedMemory_)
-                    problem_ = tooLarge(size_, orientation_);
+                    noteTooLarge();
                 return {};
             }
             for (uint32_t row = 0; row < rows; ++row)
@@ -368,11 +366,9 @@ QImage TiffDecoder::readPixels()
 QImage TiffDecoder::readRgba()
 {
     // libtiff's words, R in the lowest byte: RGBA in memory on a little-endian machine.
-    QImage pixels(size_, QImage::Format_RGBA8888_Premultiplied);
-    if (pixels.isNull()) {
-        problem_ = tooLarge(size_, orientation_);
+    QImage pixels = storedPicture(QImage::Format_RGBA8888_Premultiplied);
+    if (pixels.isNull())
         return {};
-    }
     char message[1024];
     TIFFRGBAImage image;
     if (!TIFFRGBAImageBegin(&image, tiff_, 1, message))
@@ -396,7 +392,7 @@ QImage TiffDecoder::readRgba()
     TIFFRGBAImageEnd(&image);
     if (!whole) {
         if (lackedMemory_)
-            problem_ = tooLarge(size_, orientation_);
+            noteTooLarge();
         return {};
     }
     if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)

@@ -99,11 +99,9 @@ QImage WebPDecoder::readPixels()
     const QImage pixels = decodeFrame(fragment, QRect(QPoint(), frameRect.size()), frameRect.size());
     if (pixels.isNull())
         return {};
-    QImage canvas(size_, QImage::Format_ARGB32_Premultiplied);
-    if (canvas.isNull()) {
-        problem_ = tooLarge(size_, orientation_);
+    QImage canvas = storedPicture(QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
         return {};
-    }
     canvas.fill(Qt::transparent);
     QPainter(&canvas).drawImage(frameRect.topLeft(), pixels);
     return canvas;
@@ -116,7 +114,7 @@ QImage WebPDecoder::decodeFrame(const WebPData& fragment, QRect crop, QSize scal
         return {};
     QImage pixels(scaled, QImage::Format_ARGB32_Premultiplied);
     if (pixels.isNull()) {
-        problem_ = tooLarge(size_, orientation_);
+        noteTooLarge();
         return {};
     }
     config.options.use_cropping = 1;
@@ -149,7 +147,7 @@ QImage WebPDecoder::decodeFrame(const WebPData& fragment, QRect crop, QSize scal
             pixels.reinterpretAsFormat(QImage::Format_RGB32);
         }
         return pixels;
-    case VP8_STATUS_OUT_OF_MEMORY: problem_ = tooLarge(size_, orientation_); break;
+    case VP8_STATUS_OUT_OF_MEMORY: noteTooLarge(); break;
     case VP8_STATUS_UNSUPPORTED_FEATURE: problem_ = {Reason::Unsupported, qint64(PictureKind::WebP)}; break;
     default: break;
     }
