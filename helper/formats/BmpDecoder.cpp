@@ -276,16 +276,10 @@ QImage BmpDecoder::readPixels()
     if (!alpha)
         return pixels;
     // Many writers leave the alpha bits empty: such a picture is opaque.
-    if (!anyAlpha) {
-        for (int y = 0; y < pixels.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-            for (int x = 0; x < pixels.width(); ++x)
-                line[x] |= 0xFF000000;
-        }
-        pixels.reinterpretAsFormat(QImage::Format_RGB32);
-    } else {
+    if (!anyAlpha)
+        makeOpaque(pixels);
+    else
         pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-    }
     return pixels;
 }
 

@@ -138,14 +138,8 @@ QImage WebPDecoder::decodeFrame(const WebPData& fragment, QRect crop, QSize scal
     switch (status) {
     case VP8_STATUS_OK:
         // A picture that says it has no transparency is opaque, whatever a palette index past the palette gave.
-        if (!config.input.has_alpha) {
-            for (int y = 0; y < pixels.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-                for (int x = 0; x < pixels.width(); ++x)
-                    line[x] |= 0xFF000000;
-            }
-            pixels.reinterpretAsFormat(QImage::Format_RGB32);
-        }
+        if (!config.input.has_alpha)
+            makeOpaque(pixels);
         return pixels;
     case VP8_STATUS_OUT_OF_MEMORY: noteTooLarge(); break;
     case VP8_STATUS_UNSUPPORTED_FEATURE: problem_ = {Reason::Unsupported, qint64(PictureKind::WebP)}; break;
