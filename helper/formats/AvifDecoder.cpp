@@ -4,7 +4,6 @@
 
 #include "OptionalFormats.h"
 #include "PictureKind.h"
-#include "PictureSteps.h"
 #include "PlaneAverage.h"
 
 #include <avif/avif.h>

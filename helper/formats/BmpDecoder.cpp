@@ -3,7 +3,6 @@
 #include "BmpDecoder.h"
 
 #include "PictureKind.h"
-#include "PictureSteps.h"
 
 #include <algorithm>
 #include <bit>

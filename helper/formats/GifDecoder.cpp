@@ -2,8 +2,6 @@
 // codes start wider than giflib takes (9 to 11 bits, which browsers read) decoded here.
 #include "GifDecoder.h"
 
-#include "PictureSteps.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>

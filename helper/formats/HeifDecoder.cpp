@@ -2,7 +2,6 @@
 #include "HeifDecoder.h"
 
 #include "OptionalFormats.h"
-#include "PictureSteps.h"
 #include "PlaneAverage.h"
 
 #include <QByteArrayView>

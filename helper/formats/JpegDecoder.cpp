@@ -5,7 +5,6 @@
 #include "ExifOrientation.h"
 #include "JpegDecompressor.h"
 #include "PictureKind.h"
-#include "PictureSteps.h"
 
 #include <QSysInfo>
 

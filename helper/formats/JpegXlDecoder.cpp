@@ -2,7 +2,6 @@
 #include "JpegXlDecoder.h"
 
 #include "OptionalFormats.h"
-#include "PictureSteps.h"
 
 #include <jxl/thread_parallel_runner.h>
 

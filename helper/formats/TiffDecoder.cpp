@@ -4,7 +4,6 @@
 #include "TiffDecoder.h"
 
 #include "PictureKind.h"
-#include "PictureSteps.h"
 
 #include <QSysInfo>
 #include <QtEndian>
@@ -250,23 +249,12 @@ void TiffDecoder::turnRow(const uchar* row, int count, QRgb* pixels) const
         const uchar* at = row + index * (s.bits / 8);
         double value = 0;
         if (s.floating) {
-            if (s.bits == 32) {
-                float f;
-                std::memcpy(&f, at, 4);
-                value = f;
-            } else {
-                std::memcpy(&value, at, 8);
-            }
+            value = s.bits == 32 ? double(qFromUnaligned<float>(at)) : qFromUnaligned<double>(at);
             return std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0);
         }
         switch (s.bits) {
         case 8: value = s.isSigned ? double(qint8(*at)) : double(*at); break;
-        case 16: {
-            quint16 v;
-            std::memcpy(&v, at, 2);
-            value = s.isSigned ? double(qint16(v)) : double(v);
-            break;
-        }
+        case 16: value = s.isSigned ? double(qFromUnaligned<qint16>(at)) : double(qFromUnaligned<quint16>(at)); break;
         case 24: {
             quint32 v = qFromUnaligned<quint32>(at) & 0xFFFFFF;
             if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
@@ -274,12 +262,7 @@ void TiffDecoder::turnRow(const uchar* row, int count, QRgb* pixels) const
             value = s.isSigned ? double(qint32(v << 8) >> 8) : double(v);
             break;
         }
-        default: {
-            quint32 v;
-            std::memcpy(&v, at, 4);
-            value = s.isSigned ? double(qint32(v)) : double(v);
-            break;
-        }
+        default: value = s.isSigned ? double(qFromUnaligned<qint32>(at)) : double(qFromUnaligned<quint32>(at)); break;
         }
         return (value + offset) / largest;
     };

@@ -3,7 +3,6 @@
 
 #include "ExifOrientation.h"
 #include "PictureKind.h"
-#include "PictureSteps.h"
 
 #include <QByteArrayView>
 #include <QPainter>
