@@ -15,8 +15,6 @@ namespace pilvoro {
 
 namespace {
 
-using Reason = PictureProblem::Reason;
-
 struct Release {
     void operator()(avifImage* image) const { avifImageDestroy(image); }
 };

@@ -14,8 +14,6 @@ namespace pilvoro {
 
 namespace {
 
-using Reason = PictureProblem::Reason;
-
 constexpr qint64 fileHeaderSize = 14;
 // The header sizes: the oldest (OS/2 1.x and Windows 2.x, 16-bit sizes), OS/2 2.x (16 to 64 bytes, the fields past
 // its end zero), and Windows' ones from 3.x on.

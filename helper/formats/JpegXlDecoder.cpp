@@ -85,7 +85,7 @@ bool JpegXlDecoder::readHeader()
         size_.transpose();
     hasAlpha_ = info.alpha_bits > 0;
     if (!fitsInMemory(info)) {
-        problem_ = {PictureProblem::Reason::TooLarge, size_.width(), size_.height()};
+        noteTooLarge();
         return false;
     }
     return true;

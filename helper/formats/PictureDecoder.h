@@ -33,6 +33,8 @@ public:
     const PictureProblem& problem() const { return problem_; }
 
 protected:
+    using Reason = PictureProblem::Reason;
+
     // A picture of the size as stored, or a null one with problem_ too large.
     QImage storedPicture(QImage::Format format)
     {

@@ -19,8 +19,6 @@ namespace pilvoro {
 
 namespace {
 
-using Reason = PictureProblem::Reason;
-
 PictureInput& inputOf(thandle_t handle)
 {
     return *static_cast<PictureInput*>(handle);

@@ -17,8 +17,6 @@ namespace pilvoro {
 
 namespace {
 
-using Reason = PictureProblem::Reason;
-
 // Straight into QImage's premultiplied 32-bit pixels, one word each.
 constexpr WEBP_CSP_MODE premultipliedWords = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? MODE_bgrA : MODE_Argb;
 
