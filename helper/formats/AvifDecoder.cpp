@@ -4,7 +4,6 @@
 
 #include "OptionalFormats.h"
 #include "PictureKind.h"
-#include "PictureSteps.h"
 #include "PlaneAverage.h"
 
 #include <avif/avif.h>
@@ -15,8 +14,6 @@
 namespace pilvoro {
 
 namespace {
-
-using Reason = PictureProblem::Reason;
 
 struct Release {
     void operator()(avifImage* image) const { avifImageDestroy(image); }
@@ -162,7 +159,7 @@ QImage AvifDecoder::readPixels()
     }
     switch (avifDecoderNextImage(decoder_)) {
     case AVIF_RESULT_OK: break;
-    case AVIF_RESULT_OUT_OF_MEMORY: problem_ = tooLarge(kept_.size(), orientation_); return {};
+    case AVIF_RESULT_OUT_OF_MEMORY: noteTooLarge(); return {};
     default: return {};
     }
     const avifImage& image = *decoder_->image;
@@ -181,7 +178,7 @@ QImage AvifDecoder::readPixels()
     bool lackedMemory = false;
     QImage pixels = rgbOf(image, crop, lackedMemory);
     if (lackedMemory)
-        problem_ = tooLarge(kept_.size(), orientation_);
+        noteTooLarge();
     return pixels;
 }
 

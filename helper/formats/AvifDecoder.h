@@ -5,9 +5,7 @@
 #include "PictureDecoder.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QRect>
-#include <QSize>
 
 #include <memory>
 
@@ -40,7 +38,6 @@ private:
     avifDecoder* decoder_ = nullptr;
     QSize stored_;
     QRect kept_;
-    int orientation_ = 1;
     std::unique_ptr<HeifDecoder> heif_;
 };
 

@@ -3,7 +3,6 @@
 #include "BmpDecoder.h"
 
 #include "PictureKind.h"
-#include "PictureSteps.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,8 +13,6 @@
 namespace pilvoro {
 
 namespace {
-
-using Reason = PictureProblem::Reason;
 
 constexpr qint64 fileHeaderSize = 14;
 // The header sizes: the oldest (OS/2 1.x and Windows 2.x, 16-bit sizes), OS/2 2.x (16 to 64 bytes, the fields past
@@ -259,11 +256,9 @@ QImage BmpDecoder::readPixels()
         if (!readExactly(skipped, std::min<qint64>(sizeof skipped, pixelsAt_ - position_)))
             return {};
     const bool alpha = channels_[3].mask != 0;
-    QImage pixels(size_, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (pixels.isNull()) {
-        problem_ = tooLarge(size_, 1);
+    QImage pixels = storedPicture(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (pixels.isNull())
         return {};
-    }
     if (runLength_)
         return readRuns(pixels) ? pixels : QImage();
     // Each row is padded to four bytes.
@@ -278,16 +273,10 @@ QImage BmpDecoder::readPixels()
     if (!alpha)
         return pixels;
     // Many writers leave the alpha bits empty: such a picture is opaque.
-    if (!anyAlpha) {
-        for (int y = 0; y < pixels.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-            for (int x = 0; x < pixels.width(); ++x)
-                line[x] |= 0xFF000000;
-        }
-        pixels.reinterpretAsFormat(QImage::Format_RGB32);
-    } else {
+    if (!anyAlpha)
+        makeOpaque(pixels);
+    else
         pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-    }
     return pixels;
 }
 

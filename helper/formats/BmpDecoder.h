@@ -4,9 +4,6 @@
 
 #include "PictureDecoder.h"
 
-#include <QImage>
-#include <QSize>
-
 #include <array>
 #include <vector>
 
@@ -19,7 +16,6 @@ public:
     // Reads the headers and the palette; false when they are not whole or not a layout read here (problem()
     // says which, unless the input stopped).
     bool readHeader() override;
-    QSize size() const override { return size_; }
     // Every pixel at 8 bits a channel, premultiplied where the file has transparency; null when the file ends
     // early or the input stopped.
     QImage readPixels() override;
@@ -42,7 +38,6 @@ private:
 
     qint64 position_ = 0;
     qint64 pixelsAt_ = 0;
-    QSize size_;
     bool bottomUp_ = true;
     int bitsPerPixel_ = 0;
     bool runLength_ = false;

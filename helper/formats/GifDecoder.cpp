@@ -2,8 +2,6 @@
 // codes start wider than giflib takes (9 to 11 bits, which browsers read) decoded here.
 #include "GifDecoder.h"
 
-#include "PictureSteps.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -51,11 +49,9 @@ bool GifDecoder::readHeader()
 
 QImage GifDecoder::readPixels()
 {
-    QImage screen(size_, QImage::Format_ARGB32_Premultiplied);
-    if (screen.isNull()) {
-        problem_ = tooLarge(size_, 1);
+    QImage screen = storedPicture(QImage::Format_ARGB32_Premultiplied);
+    if (screen.isNull())
         return {};
-    }
     screen.fill(Qt::transparent);
     // The graphic control extension before the frame names its transparent colour.
     int transparent = NO_TRANSPARENT_COLOR;

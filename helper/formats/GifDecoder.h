@@ -4,9 +4,6 @@
 
 #include "PictureDecoder.h"
 
-#include <QImage>
-#include <QSize>
-
 #include <gif_lib.h>
 
 #include <vector>
@@ -18,10 +15,8 @@ public:
     explicit GifDecoder(PictureInput& input);
     ~GifDecoder() override;
 
-    // Reads the screen's size and colours; false when they are not there.
+    // Reads the size and colours of the screen the first frame is drawn on; false when they are not there.
     bool readHeader() override;
-    // The screen, which the first frame is drawn on.
-    QSize size() const override { return size_; }
     // The first frame on its screen, premultiplied: where the frame is transparent or does not reach, clear.
     // Null when giflib gave up or the input stopped.
     QImage readPixels() override;
@@ -40,7 +35,6 @@ private:
 
     Source source_;
     GifFileType* gif_ = nullptr;
-    QSize size_;
 };
 
 }  // namespace pilvoro

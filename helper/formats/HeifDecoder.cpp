@@ -2,7 +2,6 @@
 #include "HeifDecoder.h"
 
 #include "OptionalFormats.h"
-#include "PictureSteps.h"
 #include "PlaneAverage.h"
 
 #include <QByteArrayView>
@@ -324,20 +323,15 @@ HeifDecoder::~HeifDecoder() = default;
 bool HeifDecoder::readHeader()
 {
     chroma_ = kind_ == PictureKind::Avif ? heif_chroma_undefined : storedChroma(input_);
-    if (declaredItems(input_) > mostItems) {
-        problem_ = {Reason::Damaged};
+    if (declaredItems(input_) > mostItems)
         return false;
-    }
     const QByteArray meta = metaBox(input_);
     context_.reset(heif_context_alloc());
     heif_context_set_max_decoding_threads(context_.get(), decodingThreads);
     heif_error error = heif_context_read_from_reader(context_.get(), &readerOfInput, &input_, nullptr);
-    if (error.code != heif_error_Ok) {
-        problem_ = problemOf(error, kind_);
-        return false;
-    }
     heif_image_handle* primary = nullptr;
-    error = heif_context_get_primary_image_handle(context_.get(), &primary);
+    if (error.code == heif_error_Ok)
+        error = heif_context_get_primary_image_handle(context_.get(), &primary);
     handle_.reset(primary);
     if (error.code != heif_error_Ok) {
         problem_ = problemOf(error, kind_);
@@ -365,10 +359,8 @@ bool HeifDecoder::decode(heif_colorspace colourspace, heif_chroma chroma)
         return false;
     }
     const QSize decodedSize(heif_image_get_primary_width(decoded), heif_image_get_primary_height(decoded));
-    if (decodedSize != size_ && decodedSize != orderedSize_) {
-        problem_ = {Reason::Damaged};
+    if (decodedSize != size_ && decodedSize != orderedSize_)
         return false;
-    }
     size_ = decodedSize;
     return true;
 }
@@ -391,10 +383,8 @@ QImage HeifDecoder::readPixels()
         return {};
     int stride = 0;
     const uint8_t* pixels = heif_image_get_plane_readonly(decoded_.get(), heif_channel_interleaved, &stride);
-    if (!pixels) {
-        problem_ = {Reason::Damaged};
+    if (!pixels)
         return {};
-    }
     // A view of libheif's pixels, turned into 32-bit ones premultiplied as smooth scaling wants them.
     const QImage view(pixels, size_.width(), size_.height(), stride,
                       !alpha                                               ? QImage::Format_RGB888
@@ -403,7 +393,7 @@ QImage HeifDecoder::readPixels()
     const QImage stored = view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     decoded_.reset();
     if (stored.isNull())
-        problem_ = tooLarge(size_, 1);
+        noteTooLarge();
     return stored;
 }
 

@@ -27,12 +27,10 @@ public:
     HeifDecoder(PictureInput& input, PictureKind kind);
     ~HeifDecoder() override;
 
-    // Reads the boxes up to the primary image; false when they are not there (problem() says why, unless the input
-    // stopped).
+    // Reads the boxes up to the primary image, its size upright: the container's transforms are the orientation
+    // the phone meant, so an EXIF orientation beside them is not applied again. False when they are not there
+    // (problem() says why, unless the input stopped).
     bool readHeader() override;
-    // Upright: the container's transforms are the orientation the phone meant, so an EXIF orientation beside them
-    // is not applied again.
-    QSize size() const override { return size_; }
     // An opaque HEVC photo no smaller than the whole picture comes as the whole picture itself, averaged from its
     // planes; anything else as the primary image in 32-bit pixels. Null when libheif gave up.
     QImage readPixels() override;
@@ -46,7 +44,6 @@ private:
     std::unique_ptr<heif_context, HeifRelease> context_;
     std::unique_ptr<const heif_image_handle, HeifRelease> handle_;
     std::unique_ptr<const heif_image, HeifRelease> decoded_;
-    QSize size_;
     // The size the boxes announce taken in the standard's order, which decoding may give where libheif's reading
     // of the boxes' order differs.
     QSize orderedSize_;

@@ -5,7 +5,6 @@
 #include "ExifOrientation.h"
 #include "JpegDecompressor.h"
 #include "PictureKind.h"
-#include "PictureSteps.h"
 
 #include <QSysInfo>
 
@@ -256,7 +255,7 @@ QImage JpegDecoder::readPixels()
     }
     QImage decoded(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (decoded.isNull()) {
-        problem_ = tooLarge(size(), orientation());
+        noteTooLarge();
         return {};
     }
     std::vector<JSAMPROW> rows(cinfo.output_height);

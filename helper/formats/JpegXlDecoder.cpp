@@ -2,7 +2,6 @@
 #include "JpegXlDecoder.h"
 
 #include "OptionalFormats.h"
-#include "PictureSteps.h"
 
 #include <jxl/thread_parallel_runner.h>
 
@@ -86,7 +85,7 @@ bool JpegXlDecoder::readHeader()
         size_.transpose();
     hasAlpha_ = info.alpha_bits > 0;
     if (!fitsInMemory(info)) {
-        problem_ = {PictureProblem::Reason::TooLarge, size_.width(), size_.height()};
+        noteTooLarge();
         return false;
     }
     return true;
@@ -98,12 +97,10 @@ QImage JpegXlDecoder::readPixels()
     const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
     if (next() != JXL_DEC_NEED_IMAGE_OUT_BUFFER)
         return {};
-    QImage pixels(size_, hasAlpha_ ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
-    std::size_t needed = 0;
-    if (pixels.isNull()) {
-        problem_ = {PictureProblem::Reason::TooLarge, size_.width(), size_.height()};
+    QImage pixels = storedPicture(hasAlpha_ ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    if (pixels.isNull())
         return {};
-    }
+    std::size_t needed = 0;
     if (JxlDecoderImageOutBufferSize(decoder_, &format, &needed) != JXL_DEC_SUCCESS
         || needed != std::size_t(pixels.sizeInBytes())
         || JxlDecoderSetImageOutBuffer(decoder_, &format, pixels.bits(), needed) != JXL_DEC_SUCCESS)

@@ -3,9 +3,6 @@
 
 #include "PictureDecoder.h"
 
-#include <QImage>
-#include <QSize>
-
 #include <jxl/decode.h>
 
 #include <vector>
@@ -18,12 +15,9 @@ public:
     explicit JpegXlDecoder(PictureInput& input);
     ~JpegXlDecoder() override;
 
-    // Reads up to the picture's basic information; false when that is not there (problem() says why, unless
-    // the input stopped).
+    // Reads up to the picture's basic information, its size upright (libjxl turns it as its codestream says);
+    // false when that is not there (problem() says why, unless the input stopped).
     bool readHeader() override;
-    // Upright: libjxl turns the picture as its codestream says.
-    QSize size() const override { return size_; }
-    int orientation() const override { return 1; }
     // libjxl holds about 9 bytes a pixel while it decodes, and gives up by ending the process when memory runs out.
     qint64 maxPixels() const override { return 40'000'000; }
     // The first frame at 8 bits a channel, premultiplied where it has transparency; null when libjxl gave up.
@@ -36,7 +30,6 @@ private:
     JxlDecoder* decoder_ = nullptr;
     void* runner_ = nullptr;
     std::vector<uint8_t> buffer_;  // what libjxl has been given and not yet taken
-    QSize size_;
     bool hasAlpha_ = false;
 };
 

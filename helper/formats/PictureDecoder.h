@@ -26,15 +26,29 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
     virtual bool readHeader() = 0;
-    virtual QSize size() const = 0;
-    virtual int orientation() const { return 1; }
+    virtual QSize size() const { return size_; }
+    virtual int orientation() const { return orientation_; }
     virtual qint64 maxPixels() const { return maxPicturePixels; }
     virtual QImage readPixels() = 0;
     const PictureProblem& problem() const { return problem_; }
 
 protected:
+    using Reason = PictureProblem::Reason;
+
+    // A picture of the size as stored, or a null one with problem_ too large.
+    QImage storedPicture(QImage::Format format)
+    {
+        QImage pixels(size(), format);
+        if (pixels.isNull())
+            noteTooLarge();
+        return pixels;
+    }
+    void noteTooLarge() { problem_ = tooLarge(size(), orientation()); }
+
     PictureInput& input_;
     PictureProblem problem_{PictureProblem::Reason::Damaged};
+    QSize size_;
+    int orientation_ = 1;
 };
 
 }  // namespace pilvoro

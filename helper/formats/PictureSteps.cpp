@@ -56,6 +56,16 @@ QRect centreCrop(QSize stored, int orientation)
     return {QPoint((stored.width() - crop.width()) / 2, (stored.height() - crop.height()) / 2), crop};
 }
 
+void makeOpaque(QImage& pixels)
+{
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            line[x] |= 0xFF000000;
+    }
+    pixels.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
 PictureProblem tooLarge(QSize stored, int orientation)
 {
     const QSize upright = liesOnItsSide(orientation) ? stored.transposed() : stored;

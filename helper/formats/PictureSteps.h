@@ -29,6 +29,9 @@ constexpr bool liesOnItsSide(int orientation)
 // The largest 4:3 rectangle in the middle of the upright picture, on the picture as stored.
 QRect centreCrop(QSize stored, int orientation);
 
+// Every pixel of a 32-bit picture made opaque, whatever its alpha byte held; the picture is then Format_RGB32.
+void makeOpaque(QImage& pixels);
+
 // Too large, named with the upright size.
 PictureProblem tooLarge(QSize stored, int orientation);
 

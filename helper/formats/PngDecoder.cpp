@@ -117,11 +117,9 @@ QImage PngDecoder::readPixels()
     bool hasAlpha = false;
     if (!startRows(passes, hasAlpha))
         return {};
-    QImage pixels(size(), hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (pixels.isNull()) {
-        problem_ = tooLarge(size(), orientation());
+    QImage pixels = storedPicture(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (pixels.isNull())
         return {};
-    }
     if (!readRows(pixels.bits(), pixels.bytesPerLine(), pixels.height(), passes))
         return {};
     return pixels;

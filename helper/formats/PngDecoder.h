@@ -3,9 +3,6 @@
 
 #include "PictureDecoder.h"
 
-#include <QImage>
-#include <QSize>
-
 #include <png.h>
 
 namespace pilvoro {

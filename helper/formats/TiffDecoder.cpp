@@ -4,7 +4,6 @@
 #include "TiffDecoder.h"
 
 #include "PictureKind.h"
-#include "PictureSteps.h"
 
 #include <QSysInfo>
 #include <QtEndian>
@@ -19,8 +18,6 @@
 namespace pilvoro {
 
 namespace {
-
-using Reason = PictureProblem::Reason;
 
 PictureInput& inputOf(thandle_t handle)
 {
@@ -250,23 +247,12 @@ void TiffDecoder::turnRow(const uchar* row, int count, QRgb* pixels) const
         const uchar* at = row + index * (s.bits / 8);
         double value = 0;
         if (s.floating) {
-            if (s.bits == 32) {
-                float f;
-                std::memcpy(&f, at, 4);
-                value = f;
-            } else {
-                std::memcpy(&value, at, 8);
-            }
+            value = s.bits == 32 ? double(qFromUnaligned<float>(at)) : qFromUnaligned<double>(at);
             return std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0);
         }
         switch (s.bits) {
         case 8: value = s.isSigned ? double(qint8(*at)) : double(*at); break;
-        case 16: {
-            quint16 v;
-            std::memcpy(&v, at, 2);
-            value = s.isSigned ? double(qint16(v)) : double(v);
-            break;
-        }
+        case 16: value = s.isSigned ? double(qFromUnaligned<qint16>(at)) : double(qFromUnaligned<quint16>(at)); break;
         case 24: {
             quint32 v = qFromUnaligned<quint32>(at) & 0xFFFFFF;
             if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
@@ -274,12 +260,7 @@ void TiffDecoder::turnRow(const uchar* row, int count, QRgb* pixels) const
             value = s.isSigned ? double(qint32(v << 8) >> 8) : double(v);
             break;
         }
-        default: {
-            quint32 v;
-            std::memcpy(&v, at, 4);
-            value = s.isSigned ? double(qint32(v)) : double(v);
-            break;
-        }
+        default: value = s.isSigned ? double(qFromUnaligned<qint32>(at)) : double(qFromUnaligned<quint32>(at)); break;
         }
         return (value + offset) / largest;
     };
@@ -305,11 +286,9 @@ void TiffDecoder::turnRow(const uchar* row, int count, QRgb* pixels) const
 
 QImage TiffDecoder::readOwnSamples()
 {
-    QImage pixels(size_, samples_.alpha >= 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (pixels.isNull()) {
-        problem_ = tooLarge(size_, orientation_);
+    QImage pixels = storedPicture(samples_.alpha >= 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (pixels.isNull())
         return {};
-    }
     // Strips are blocks as wide as the picture.
     const bool tiled = TIFFIsTiled(tiff_);
     uint32_t blockWidth = uint32_t(size_.width()), blockHeight = 0;
@@ -327,7 +306,7 @@ QImage TiffDecoder::readOwnSamples()
     try {
         block.resize(std::size_t(rowBytes * blockHeight));
     } catch (const std::bad_alloc&) {
-        problem_ = tooLarge(size_, orientation_);
+        noteTooLarge();
         return {};
     }
     for (uint32_t y = 0; y < uint32_t(size_.height()); y += blockHeight)
@@ -344,7 +323,7 @@ QImage TiffDecoder::readOwnSamples()
             const qint64 lastRow = (qint64(count) * samples_.perPixel * samples_.bits + 7) / 8;
             if (read < 0 || qint64(read) < rowBytes * (rows - 1) + lastRow) {
                 if (lackedMemory_)
-                    problem_ = tooLarge(size_, orientation_);
+                    noteTooLarge();
                 return {};
             }
             for (uint32_t row = 0; row < rows; ++row)
@@ -368,11 +347,9 @@ QImage TiffDecoder::readPixels()
 QImage TiffDecoder::readRgba()
 {
     // libtiff's words, R in the lowest byte: RGBA in memory on a little-endian machine.
-    QImage pixels(size_, QImage::Format_RGBA8888_Premultiplied);
-    if (pixels.isNull()) {
-        problem_ = tooLarge(size_, orientation_);
+    QImage pixels = storedPicture(QImage::Format_RGBA8888_Premultiplied);
+    if (pixels.isNull())
         return {};
-    }
     char message[1024];
     TIFFRGBAImage image;
     if (!TIFFRGBAImageBegin(&image, tiff_, 1, message))
@@ -396,7 +373,7 @@ QImage TiffDecoder::readRgba()
     TIFFRGBAImageEnd(&image);
     if (!whole) {
         if (lackedMemory_)
-            problem_ = tooLarge(size_, orientation_);
+            noteTooLarge();
         return {};
     }
     if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)

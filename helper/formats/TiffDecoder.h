@@ -5,9 +5,6 @@
 
 #include "PictureDecoder.h"
 
-#include <QImage>
-#include <QSize>
-
 #include <tiffio.h>
 
 namespace pilvoro {
@@ -18,12 +15,10 @@ public:
     explicit TiffDecoder(PictureInput& input);
     ~TiffDecoder() override;
 
-    // Reads the first page's tags; false when they cannot be read, when libtiff cannot make pixels of them or
-    // when the file is a camera's raw photo (problem() says which, unless the input stopped).
+    // Reads the first page's tags (its size as stored, its Orientation tag); false when they cannot be read, when
+    // libtiff cannot make pixels of them or when the file is a camera's raw photo (problem() says which, unless the
+    // input stopped).
     bool readHeader() override;
-    // As stored; the Orientation tag says how to turn it.
-    QSize size() const override { return size_; }
-    int orientation() const override { return orientation_; }
     // The first page at 8 bits a channel, premultiplied; null when libtiff gave up.
     QImage readPixels() override;
 
@@ -51,8 +46,6 @@ private:
 
     TIFFOpenOptions* options_ = nullptr;
     TIFF* tiff_ = nullptr;
-    QSize size_;
-    int orientation_ = 1;
     bool lackedMemory_ = false;
     bool own_ = false;
     Samples samples_;

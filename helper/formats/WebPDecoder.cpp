@@ -3,7 +3,6 @@
 
 #include "ExifOrientation.h"
 #include "PictureKind.h"
-#include "PictureSteps.h"
 
 #include <QByteArrayView>
 #include <QPainter>
@@ -17,8 +16,6 @@
 namespace pilvoro {
 
 namespace {
-
-using Reason = PictureProblem::Reason;
 
 // Straight into QImage's premultiplied 32-bit pixels, one word each.
 constexpr WEBP_CSP_MODE premultipliedWords = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? MODE_bgrA : MODE_Argb;
@@ -99,11 +96,9 @@ QImage WebPDecoder::readPixels()
     const QImage pixels = decodeFrame(fragment, QRect(QPoint(), frameRect.size()), frameRect.size());
     if (pixels.isNull())
         return {};
-    QImage canvas(size_, QImage::Format_ARGB32_Premultiplied);
-    if (canvas.isNull()) {
-        problem_ = tooLarge(size_, orientation_);
+    QImage canvas = storedPicture(QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
         return {};
-    }
     canvas.fill(Qt::transparent);
     QPainter(&canvas).drawImage(frameRect.topLeft(), pixels);
     return canvas;
@@ -116,7 +111,7 @@ QImage WebPDecoder::decodeFrame(const WebPData& fragment, QRect crop, QSize scal
         return {};
     QImage pixels(scaled, QImage::Format_ARGB32_Premultiplied);
     if (pixels.isNull()) {
-        problem_ = tooLarge(size_, orientation_);
+        noteTooLarge();
         return {};
     }
     config.options.use_cropping = 1;
@@ -140,16 +135,10 @@ QImage WebPDecoder::decodeFrame(const WebPData& fragment, QRect crop, QSize scal
     switch (status) {
     case VP8_STATUS_OK:
         // A picture that says it has no transparency is opaque, whatever a palette index past the palette gave.
-        if (!config.input.has_alpha) {
-            for (int y = 0; y < pixels.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-                for (int x = 0; x < pixels.width(); ++x)
-                    line[x] |= 0xFF000000;
-            }
-            pixels.reinterpretAsFormat(QImage::Format_RGB32);
-        }
+        if (!config.input.has_alpha)
+            makeOpaque(pixels);
         return pixels;
-    case VP8_STATUS_OUT_OF_MEMORY: problem_ = tooLarge(size_, orientation_); break;
+    case VP8_STATUS_OUT_OF_MEMORY: noteTooLarge(); break;
     case VP8_STATUS_UNSUPPORTED_FEATURE: problem_ = {Reason::Unsupported, qint64(PictureKind::WebP)}; break;
     default: break;
     }

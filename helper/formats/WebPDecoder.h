@@ -4,8 +4,6 @@
 #include "PictureDecoder.h"
 
 #include <QByteArray>
-#include <QImage>
-#include <QSize>
 
 #include <memory>
 
@@ -22,9 +20,6 @@ public:
     // Reads the whole file and finds its canvas, first frame and EXIF orientation; false when it is not a whole
     // WebP (problem() says why, unless the input stopped).
     bool readHeader() override;
-    // The canvas, as stored.
-    QSize size() const override { return size_; }
-    int orientation() const override { return orientation_; }
     // The first frame on its canvas at 8 bits a channel, premultiplied: a still picture only as much of it as the
     // centre crop needs, scaled down by libwebp to the whole picture's size where it is larger. Null when libwebp
     // gave up.
@@ -38,8 +33,6 @@ private:
         void operator()(WebPDemuxer* demuxer) const;
     };
     std::unique_ptr<WebPDemuxer, DemuxRelease> demuxer_;
-    QSize size_;
-    int orientation_ = 1;
 };
 
 }  // namespace pilvoro
