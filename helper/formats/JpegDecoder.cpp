@@ -55,12 +55,12 @@ struct JpegReading {
     jpeg_source_mgr source{};
     jpeg_progress_mgr progress{};
     PictureInput& input;
+    int& orientation;
     bool sawExif = false;
-    int orientation = 1;
     std::vector<unsigned char> app1;
     std::array<JOCTET, 64 * 1024> buffer;
 
-    explicit JpegReading(PictureInput& input) : input(input) {}
+    JpegReading(PictureInput& input, int& orientation) : input(input), orientation(orientation) {}
 };
 
 namespace {
@@ -212,7 +212,8 @@ void cmykToRgb(QImage& image, bool inverted)
 
 }  // namespace
 
-JpegDecoder::JpegDecoder(PictureInput& input) : PictureDecoder(input), reading_(std::make_unique<JpegReading>(input))
+JpegDecoder::JpegDecoder(PictureInput& input)
+    : PictureDecoder(input), reading_(std::make_unique<JpegReading>(input, orientation_))
 {
 }
 
@@ -220,20 +221,12 @@ JpegDecoder::~JpegDecoder() = default;
 
 bool JpegDecoder::readHeader()
 {
-    if (readJpegHeader(*reading_))
-        return true;
-    problem_ = libjpegProblem();
-    return false;
-}
-
-QSize JpegDecoder::size() const
-{
-    return QSize(int(reading_->d.cinfo.image_width), int(reading_->d.cinfo.image_height));
-}
-
-int JpegDecoder::orientation() const
-{
-    return reading_->orientation;
+    const bool read = readJpegHeader(*reading_);
+    // Read before any failure too: libjpeg's own size limit is checked once the size is known.
+    size_ = QSize(int(reading_->d.cinfo.image_width), int(reading_->d.cinfo.image_height));
+    if (!read)
+        problem_ = libjpegProblem();
+    return read;
 }
 
 qint64 JpegDecoder::maxPixels() const
@@ -248,7 +241,7 @@ QImage JpegDecoder::readPixels()
     // Four bytes a pixel either way: CMYK is turned into RGB in place.
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     constexpr J_COLOR_SPACE rgb32 = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-    if (!startJpeg(r, decodeScale(cinfo.image_width, cinfo.image_height, liesOnItsSide(r.orientation)),
+    if (!startJpeg(r, decodeScale(cinfo.image_width, cinfo.image_height, liesOnItsSide(orientation_)),
                    cmyk ? JCS_CMYK : rgb32)) {
         problem_ = libjpegProblem();
         return {};

@@ -17,10 +17,8 @@ public:
     explicit JpegDecoder(PictureInput& input);
     ~JpegDecoder() override;
 
-    // Reads up to the first scan, and the orientation of the first EXIF block.
+    // Reads up to the first scan, and the orientation of the first EXIF block, once it is met.
     bool readHeader() override;
-    QSize size() const override;
-    int orientation() const override;
     // A progressive JPEG needs libjpeg's whole coefficient buffer, so it gets the lower pixel limit.
     qint64 maxPixels() const override;
     // The picture in Format_RGB32 at the smallest of libjpeg's scales, in eighths, at which the upright centre crop

@@ -58,6 +58,7 @@ bool PngDecoder::readHeader()
     // Bar the EXIF block, for the orientation the camera recorded.
     png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_AS_DEFAULT, reinterpret_cast<png_const_bytep>("eXIf"), 1);
     png_read_info(png_, info_);
+    size_ = QSize(int(png_get_image_width(png_, info_)), int(png_get_image_height(png_, info_)));
     return true;
 }
 
@@ -68,11 +69,6 @@ int PngDecoder::orientation() const
     if (png_get_eXIf_1(png_, info_, &size, &exif) == 0 || !exif)
         return 1;
     return tiffOrientation(exif, size);
-}
-
-QSize PngDecoder::size() const
-{
-    return QSize(int(png_get_image_width(png_, info_)), int(png_get_image_height(png_, info_)));
 }
 
 bool PngDecoder::startRows(int& passes, bool& hasAlpha)

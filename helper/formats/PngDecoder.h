@@ -17,7 +17,6 @@ public:
     // Reads up to the pixel data; false when the file is not a whole PNG header. Any size PNG allows passes:
     // the caller judges it.
     bool readHeader() override;
-    QSize size() const override;
     // The EXIF orientation of an eXIf chunk before the pixels; 1, upright as stored, without one.
     int orientation() const override;
     // A PNG is decoded at full size, so it gets the lower pixel limit.
