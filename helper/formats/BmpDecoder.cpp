@@ -57,15 +57,9 @@ bool BmpDecoder::readExactly(char* data, qint64 size)
         data += n;
         size -= qint64(n);
     }
-    while (size > 0) {
-        const qint64 n = input_.read(data, size);
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-        position_ += n;
-    }
-    return true;
+    const qint64 n = input_.readUpTo(data, size);
+    position_ += n;
+    return n == size;
 }
 
 bool BmpDecoder::readHeader()

@@ -16,13 +16,7 @@ constexpr int widestCode = 12, tableSize = 1 << widestCode;
 int readInput(GifFileType* gif, GifByteType* data, int size)
 {
     auto& source = *static_cast<GifDecoder::Source*>(gif->UserData);
-    int done = 0;
-    while (done < size) {
-        const qint64 n = source.input.read(reinterpret_cast<char*>(data) + done, size - done);
-        if (n <= 0)
-            break;
-        done += int(n);
-    }
+    const int done = int(source.input.readUpTo(reinterpret_cast<char*>(data), size));
     source.lastByte = size == 1 && done == 1 ? data[0] : -1;
     return done;
 }

@@ -49,9 +49,7 @@ PictureProblem problemOf(const heif_error& error, PictureKind kind, qint64 width
 heif_chroma storedChroma(PictureInput& input)
 {
     QByteArray start(64 * 1024, Qt::Uninitialized);
-    qint64 held = 0;
-    for (qint64 n; held < start.size() && (n = input.read(start.data() + held, start.size() - held)) > 0;)
-        held += n;
+    const qint64 held = input.readUpTo(start.data(), start.size());
     input.seek(0);
     const qsizetype at = QByteArrayView(start.constData(), held).indexOf("hvcC");
     if (at < 0 || at + 20 >= held)
@@ -161,12 +159,7 @@ QSize transformedSize(QByteArrayView meta)
 
 bool readWhole(PictureInput& input, qint64 at, uchar* into, qint64 size)
 {
-    if (!input.seek(at))
-        return false;
-    for (qint64 n; size > 0; size -= n, into += n)
-        if ((n = input.read(reinterpret_cast<char*>(into), size)) <= 0)
-            return false;
-    return true;
+    return input.seek(at) && input.readUpTo(reinterpret_cast<char*>(into), size) == size;
 }
 
 quint32 bigEndian(const uchar* bytes, int count)
@@ -242,11 +235,8 @@ constexpr heif_reader readerOfInput{
     1,
     [](void* input) -> int64_t { return static_cast<PictureInput*>(input)->position(); },
     [](void* data, size_t size, void* input) -> int {
-        auto* into = static_cast<char*>(data);
-        for (qint64 left = qint64(size), n; left > 0; left -= n, into += n)
-            if ((n = static_cast<PictureInput*>(input)->read(into, left)) <= 0)
-                return 1;
-        return 0;
+        const qint64 wanted = qint64(size);
+        return static_cast<PictureInput*>(input)->readUpTo(static_cast<char*>(data), wanted) == wanted ? 0 : 1;
     },
     [](int64_t position, void* input) -> int { return static_cast<PictureInput*>(input)->seek(position) ? 0 : 1; },
     [](int64_t size, void* input) {

@@ -34,6 +34,14 @@ qint64 PictureInput::read(char* data, qint64 max)
     return n;
 }
 
+qint64 PictureInput::readUpTo(char* data, qint64 size)
+{
+    qint64 done = 0;
+    for (qint64 n; done < size && (n = read(data + done, size - done)) > 0;)
+        done += n;
+    return done;
+}
+
 QByteArray PictureInput::readAll()
 {
     QByteArray bytes;
@@ -43,13 +51,8 @@ QByteArray PictureInput::readAll()
         stop_ = Stop::LackedMemory;
         return {};
     }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = read(bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            return {};  // stopped, or the file shrank
-        done += n;
-    }
+    if (readUpTo(bytes.data(), bytes.size()) != bytes.size())
+        return {};  // stopped, or the file shrank
     return bytes;
 }
 

@@ -20,6 +20,8 @@ public:
     // Up to max bytes into data: how many, 0 at the end of the file as opened (whatever was added to it since is
     // never read), -1 once reading has stopped.
     qint64 read(char* data, qint64 max);
+    // Reads on until size bytes are in data: how many, fewer at the end of the file or once reading has stopped.
+    qint64 readUpTo(char* data, qint64 size);
     // The whole file as opened, for decoders that need it in memory; null once reading has stopped, when the file
     // ended early or when the memory is not there (which stops reading).
     QByteArray readAll();

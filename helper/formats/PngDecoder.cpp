@@ -20,13 +20,8 @@ void ignoreWarning(png_structp, png_const_charp) {}
 void readInput(png_structp png, png_bytep data, size_t length)
 {
     auto& input = *static_cast<PictureInput*>(png_get_io_ptr(png));
-    while (length > 0) {
-        const qint64 n = input.read(reinterpret_cast<char*>(data), qint64(length));
-        if (n <= 0)
-            png_error(png, "the file ended or stopped");
-        data += n;
-        length -= size_t(n);
-    }
+    if (input.readUpTo(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
+        png_error(png, "the file ended or stopped");
 }
 
 }  // namespace

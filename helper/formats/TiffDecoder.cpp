@@ -26,17 +26,9 @@ PictureInput& inputOf(thandle_t handle)
 
 tmsize_t readFile(thandle_t handle, void* data, tmsize_t size)
 {
-    auto* bytes = static_cast<char*>(data);
-    tmsize_t done = 0;
-    while (done < size) {
-        const qint64 n = inputOf(handle).read(bytes + done, size - done);
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += tmsize_t(n);
-    }
-    return done;
+    PictureInput& input = inputOf(handle);
+    const qint64 done = input.readUpTo(static_cast<char*>(data), size);
+    return done < size && input.stop() != PictureInput::Stop::No ? -1 : tmsize_t(done);
 }
 
 tmsize_t writeFile(thandle_t, void*, tmsize_t)
