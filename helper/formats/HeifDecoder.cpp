@@ -162,14 +162,6 @@ bool readWhole(PictureInput& input, qint64 at, uchar* into, qint64 size)
     return input.seek(at) && input.readUpTo(reinterpret_cast<char*>(into), size) == size;
 }
 
-quint32 bigEndian(const uchar* bytes, int count)
-{
-    quint32 value = 0;
-    for (int i = 0; i < count; ++i)
-        value = value << 8 | bytes[i];
-    return value;
-}
-
 // A box among the first boxesLookedAt of those in [from, end): where its contents start and end; null where
 // there is none, or the boxes before it do not add up.
 std::optional<std::pair<qint64, qint64>> findBox(PictureInput& input, qint64 from, qint64 end, QByteArrayView wanted)
@@ -178,12 +170,12 @@ std::optional<std::pair<qint64, qint64>> findBox(PictureInput& input, qint64 fro
         uchar header[16];
         if (!readWhole(input, from, header, 8))
             return {};
-        quint64 size = bigEndian(header, 4);
+        quint64 size = qFromBigEndian<quint32>(header);
         qint64 headerSize = 8;
         if (size == 1) {
             if (!readWhole(input, from + 8, header + 8, 8))
                 return {};
-            size = quint64(bigEndian(header + 8, 4)) << 32 | bigEndian(header + 12, 4);
+            size = qFromBigEndian<quint64>(header + 8);
             headerSize = 16;
         } else if (size == 0) {
             size = quint64(end - from);  // to the end
@@ -223,7 +215,7 @@ quint32 declaredItems(PictureInput& input)
             list && readWhole(input, list->first, count, 1)) {
             const int countSize = count[0] == 0 ? 2 : 4;
             if (readWhole(input, list->first, count, 4 + countSize))
-                items = bigEndian(count + 4, countSize);
+                items = countSize == 2 ? qFromBigEndian<quint16>(count + 4) : qFromBigEndian<quint32>(count + 4);
         }
     input.seek(0);
     return items;
