@@ -83,9 +83,7 @@ PictureProblem judgeSize(qint64 width, qint64 height, int orientation, qint64 ma
     return {};
 }
 
-// The largest 4:3 rectangle in the middle of the upright picture, scaled to the whole picture. The crop is
-// centred, so it is found on the picture as stored and only the 600×450 result is turned and flattened.
-// The picture has whole bytes a pixel.
+// The crop is centred, so it is found on the picture as stored and only the 600×450 result is turned and flattened.
 QImage wholePictureOf(const QImage& stored, int orientation)
 {
     const QRect crop = centreCrop(stored.size(), orientation);

@@ -28,11 +28,6 @@ constexpr PictureProblem cancelled{Reason::Cancelled};
 constexpr PictureProblem cannotRead{Reason::CannotRead};
 constexpr PictureProblem notAPicture{Reason::NotAPicture};
 
-bool isCancelled(const std::atomic<bool>* cancel)
-{
-    return cancel && cancel->load(std::memory_order_relaxed);
-}
-
 PreparedPicture refused(const PictureProblem& problem)
 {
     return {{}, problem};
@@ -87,7 +82,7 @@ PreparedPicture prepareWith(PictureDecoder& decoder, PictureInput& input)
 
 PreparedPicture preparePictureFile(QIODevice& file, const std::atomic<bool>* cancel)
 {
-    if (isCancelled(cancel))
+    if (cancel && cancel->load(std::memory_order_relaxed))
         return refused(cancelled);
     // Judged by its size before a byte is read: reading a huge or sparse file would take hours.
     const qint64 size = file.size();

@@ -68,10 +68,8 @@ int ignoreWarning(TIFF*, void*, const char*, const char*, va_list)
 // Compressions only cameras' raw photos use: Nikon's, Sony's, Pentax's and Epson's.
 bool isRawCompression(uint16_t compression)
 {
-    for (const uint16_t raw : {34713, 32767, 65535, 32769, 32770})
-        if (compression == raw)
-            return true;
-    return false;
+    const auto raws = {34713, 32767, 65535, 32769, 32770};
+    return std::find(raws.begin(), raws.end(), compression) != raws.end();
 }
 
 constexpr uint16_t photometricLinearRaw = 34892;
