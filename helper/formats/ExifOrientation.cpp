@@ -21,12 +21,8 @@ int tiffOrientation(const unsigned char* tiff, std::size_t tiffSize)
     // A TIFF header: byte order, 42, the offset of IFD0.
     if (tiffSize < 8)
         return upright;
-    bool littleEndian;
-    if (std::memcmp(tiff, "II", 2) == 0)
-        littleEndian = true;
-    else if (std::memcmp(tiff, "MM", 2) == 0)
-        littleEndian = false;
-    else
+    const bool littleEndian = tiff[0] == 'I';
+    if (std::memcmp(tiff, littleEndian ? "II" : "MM", 2) != 0)
         return upright;
     const auto read16 = [&](std::size_t at) -> std::uint32_t {
         return littleEndian ? tiff[at] | tiff[at + 1] << 8 : tiff[at] << 8 | tiff[at + 1];
