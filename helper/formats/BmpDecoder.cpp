@@ -4,6 +4,8 @@
 
 #include "PictureKind.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -21,15 +23,8 @@ constexpr quint32 coreHeader = 12, shortestOs2Header = 16, os2Header = 64, windo
 // Compressions read here; the embedded JPEG and PNG ones and OS/2's Huffman and 24-bit runs are not.
 constexpr quint32 uncompressed = 0, rle8 = 1, rle4 = 2, bitFields = 3, alphaBitFields = 6;
 
-quint32 u16(const char* at)
-{
-    return quint8(at[0]) | quint32(quint8(at[1])) << 8;
-}
-
-quint32 u32(const char* at)
-{
-    return u16(at) | u16(at + 2) << 16;
-}
+quint32 u16(const char* at) { return qFromLittleEndian<quint16>(at); }
+quint32 u32(const char* at) { return qFromLittleEndian<quint32>(at); }
 
 }  // namespace
 
