@@ -43,12 +43,12 @@ public:
     }
     std::optional<QByteArray> padded(std::uint32_t length)
     {
-        const qsizetype size = qsizetype(length);
-        const qsizetype withPad = (size + 3) / 4 * 4;
-        if (bytes_.size() - at_ < withPad)
+        // Counted in 64 bits: a length near 2^31 would overflow a 32-bit machine's sizes.
+        const std::uint64_t withPad = (std::uint64_t(length) + 3) / 4 * 4;
+        if (std::uint64_t(bytes_.size() - at_) < withPad)
             return std::nullopt;
-        QByteArray text = bytes_.mid(at_, size);
-        at_ += withPad;
+        QByteArray text = bytes_.mid(at_, qsizetype(length));
+        at_ += qsizetype(withPad);
         return text;
     }
     std::optional<std::uint8_t> card8()

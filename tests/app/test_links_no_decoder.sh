@@ -17,8 +17,10 @@ else
   echo "PASS: no decoder's library among:" $needed
 fi
 
-# What the decoders' folder defines for itself; weak symbols are inline code that any file may hold a copy of.
-own=$(nm --defined-only --format=posix "$@" 2>/dev/null | awk 'NF >= 2 && $2 ~ /^[TDBR]$/ { print $1 }' | sort -u)
+# What the decoders' folder defines for itself; weak symbols are inline code that any file may hold a copy of, as
+# are the compiler's own i386 helpers for position-independent code.
+own=$(nm --defined-only --format=posix "$@" 2>/dev/null |
+      awk 'NF >= 2 && $2 ~ /^[TDBR]$/ && $1 !~ /^__x86\.get_pc_thunk\./ { print $1 }' | sort -u)
 if [ -z "$own" ]; then
   echo "FAIL: no symbol read from the decoders' folder"
   failures=$((failures + 1))

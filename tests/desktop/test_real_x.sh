@@ -20,11 +20,14 @@ passes=0
 runs=0
 
 now() { date +%s%3N; }
+# How many times longer the waits for what should happen are on a slow (emulated) machine; the measured times
+# of the splash are checked as they are.
+scale=${PILVORO_TEST_TIME_SCALE:-1}
 
 # Polls a command every 20 ms until it succeeds or the limit (seconds) runs out.
 poll() {
   local limit=$1; shift
-  local deadline=$(( $(now) + limit * 1000 ))
+  local deadline=$(( $(now) + limit * 1000 * scale ))
   until "$@" > /dev/null 2>&1; do
     [ "$(now)" -gt "$deadline" ] && return 1
     sleep 0.02
@@ -129,7 +132,7 @@ start() {
 finish_status() {
   local limit=$1 n=0
   while kill -0 "$app" 2>/dev/null; do
-    n=$((n + 1)); [ "$n" -gt $((limit * 50)) ] && { kill "$app"; return 1; }
+    n=$((n + 1)); [ "$n" -gt $((limit * 50 * scale)) ] && { kill "$app"; return 1; }
     sleep 0.02
   done
   wait "$app"
@@ -184,7 +187,7 @@ presses_slide_tiles_next_to_the_blank() {
   sleep 0.5
   [ "$(cell_hashes)" = "$before" ] || { echo "  a far tile moved"; return 1; }
   press_cell "$next"
-  local deadline=$(( $(now) + 3000 ))
+  local deadline=$(( $(now) + 3000 * scale ))
   until [ "$(blank_cell)" = "$next" ] || [ "$(now)" -gt "$deadline" ]; do sleep 0.02; done
   after=$(cell_hashes)
   changed=$(diff <(echo "$before") <(echo "$after") | awk '/^>/ {print $2}' | tr '\n' ' ')
@@ -230,7 +233,7 @@ a_quick_second_press_slides_the_tile_back() {
   sleep 0.5
   [ "$(cell_hashes)" = "$before" ] || { echo "  the second press did not slide the tile back"; return 1; }
   click_in_puzzle "$x1" "$y1"
-  local deadline=$(( $(now) + 3000 ))
+  local deadline=$(( $(now) + 3000 * scale ))
   until [ "$(blank_cell)" = "$next" ] || [ "$(now)" -gt "$deadline" ]; do sleep 0.02; done
   [ "$(blank_cell)" = "$next" ] || { echo "  the first press alone did not slide the tile"; return 1; }
 }
@@ -370,7 +373,7 @@ sized_board_plays() {
     else key=Down; want=$((blank - 1))
     fi
     xdotool key "$key"
-    local deadline=$(( $(now) + 2000 ))
+    local deadline=$(( $(now) + 2000 * scale ))
     until [ "$(sized_blank_cell)" = "$want" ] || [ "$(now)" -gt "$deadline" ]; do sleep 0.02; done
     [ "$(sized_blank_cell)" = "$want" ] || { echo "  $key from cell $blank: blank not in cell $want"; return 1; }
     moves="$moves $key:$blank>$want"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PictureReader.h"
+#include "SlowMachine.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,7 @@ inline QString problemOfASmallPicture(const QString& helpers)
     PictureReader reader(helpers);
     QSignalSpy finished(&reader, &PictureReader::finished);
     reader.read(QFile::encodeName(path));
-    if (!finished.wait(20000))
+    if (!finished.wait(waitMs(20000)))
         return QStringLiteral("no answer");
     return finished.first().at(1).value<PreparedPicture>().problem.text();
 }

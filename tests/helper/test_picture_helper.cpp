@@ -9,6 +9,7 @@
 #include "PictureFixtures.h"
 #include "PictureKind.h"
 #include "PictureReader.h"
+#include "SlowMachine.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -60,7 +61,7 @@ Read readThrough(PictureReader& reader, const QString& path)
 {
     QSignalSpy finished(&reader, &PictureReader::finished);
     reader.read(QFile::encodeName(path));
-    if (!finished.wait(20000))
+    if (!finished.wait(waitMs(20000)))
         return {QStringLiteral("no answer"), {}};
     const auto picture = finished.first().at(1).value<PreparedPicture>();
     return {picture.problem.text(), picture.whole.size()};
@@ -150,7 +151,7 @@ private slots:
             QSKIP("under a sanitizer the filter allows all but the forbidden calls, and processes for its reports");
         // Only the helper that hangs waits out its deadline; the others have one a slow machine keeps within.
         const bool hangs = problem == "it took too long to read";
-        PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER), hangs ? 2s : 15s);
+        PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER), hangs ? 2s : waitFor(15s));
         const QString path = write(QStringLiteral("picture"), bytes);
         std::atomic<bool> done = false;
         // A held helper is let go as soon as it is there.
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(waitpid(game, nullptr, 0), game);
         int status = 0;
         pid_t reaped = 0;
-        for (QDeadlineTimer deadline(5s); reaped == 0 && !deadline.hasExpired(); QTest::qWait(10))
+        for (QDeadlineTimer deadline(waitFor(5s)); reaped == 0 && !deadline.hasExpired(); QTest::qWait(10))
             reaped = waitpid(helper, &status, WNOHANG);
         if (reaped == 0)
             kill(helper, SIGKILL);

@@ -1,6 +1,7 @@
 // The program in the player's language: which catalogue a language takes, the program's words in each language
 // with their figures in place, and the puzzle window's face, the same in every language.
 #include "PictureFixtures.h"
+#include "SlowMachine.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ QString lineOf(const QProcessEnvironment& environment, const QStringList& argume
     run.setReadChannel(channel);
     run.start(qEnvironmentVariable("PILVORO_PROGRAM"), arguments);
     QString line;
-    while (run.canReadLine() || run.waitForReadyRead(10000)) {
+    while (run.canReadLine() || run.waitForReadyRead(waitMs(10000))) {
         line = QString::fromUtf8(run.readLine()).chopped(1);
         if (line.startsWith(start))
             break;
@@ -181,7 +182,7 @@ private slots:
             QProcess grab;
             grab.setProcessEnvironment(environment);
             grab.start(qEnvironmentVariable("PILVORO_GRAB"), {file});
-            if (!grab.waitForFinished(20000) || grab.exitCode() != 0)
+            if (!grab.waitForFinished(waitMs(20000)) || grab.exitCode() != 0)
                 return QImage();
             return QImage(file);
         };

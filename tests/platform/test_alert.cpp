@@ -1,6 +1,7 @@
 // The alert: the desktop's settings read from the X settings manager, the choice between the sound theme,
 // silence and the bell, and a player that is slow or missing.
 #include "EventSound.h"
+#include "SlowMachine.h"
 #include "SoundSettings.h"
 #include "SystemAlert.h"
 
@@ -233,7 +234,7 @@ private slots:
                            }});
         QVERIFY(!libraryLoaded("libcanberra"));
         alert.sound(200);
-        QTRY_COMPARE_WITH_TIMEOUT(sounded.load(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(sounded.load(), 1, waitMs(10000));
         QVERIFY(libraryLoaded("libcanberra"));
         const std::lock_guard lock(mutex);
         // With no sound server, as on the test machines, the X bell stands in.

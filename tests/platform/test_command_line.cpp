@@ -1,5 +1,6 @@
 // The built program's command line: help, version and mistakes need no display and open no window.
 #include "CommandLine.h"
+#include "SlowMachine.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -74,7 +75,7 @@ private slots:
             environment.remove(QString::fromLatin1(name));
         run.setProcessEnvironment(environment);
         run.start(program(), arguments);
-        QVERIFY(run.waitForFinished(10000));
+        QVERIFY(run.waitForFinished(waitMs(10000)));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), status);
         const QString stdOut = QString::fromLocal8Bit(run.readAllStandardOutput());

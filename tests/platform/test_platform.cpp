@@ -8,6 +8,7 @@
 #include "KeyField.h"
 #include "MouseControls.h"
 #include "PictureControl.h"
+#include "SlowMachine.h"
 #include "Timer.h"
 #include "TopSplitter.h"
 #include "Translations.h"

@@ -2,6 +2,7 @@
 // after slides, what is said on a slide, a blocked slide and the win, and the rest of the puzzle window.
 #include "Application.h"
 #include "KeyField.h"
+#include "SlowMachine.h"
 #include "TestWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -80,7 +81,7 @@ private slots:
         // On X with an accessibility bus, Qt's bridge switches on once it has reached the bus; from then on the
         // events come here instead of going to it.
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitMs(10000));
         QAccessible::installUpdateHandler(recordEvent);
     }
     void init() { heard.clear(); }

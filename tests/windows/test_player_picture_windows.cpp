@@ -5,6 +5,7 @@
 #include "PixelDifference.h"
 #include "PictureFixtures.h"
 #include "PictureControl.h"
+#include "SlowMachine.h"
 #include "TestWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -253,7 +254,7 @@ private slots:
         Game game;
         QSignalSpy settled(game.puzzle.get(), &TForm1::startPictureSettled);
         game.start(fixturePath, draws);
-        QVERIFY(settled.wait(10000));
+        QVERIFY(settled.wait(waitMs(10000)));
         game.tickFourTimes();
         QVERIFY(game.puzzle->isVisible());
         QCOMPARE(QString::fromStdString(game.puzzle->board().text()), board);
@@ -293,7 +294,7 @@ private slots:
         Game game;
         QSignalSpy settled(game.puzzle.get(), &TForm1::startPictureSettled);
         game.start(path(name));
-        QVERIFY(settled.wait(10000));
+        QVERIFY(settled.wait(waitMs(10000)));
         // Not during the splash.
         QCoreApplication::processEvents();
         QVERIFY(errors.isEmpty());

@@ -8,6 +8,7 @@
 #include "MouseControls.h"
 #include "PictureControl.h"
 #include "ProgramWindows.h"
+#include "SlowMachine.h"
 #include "TextColor.h"
 #include "Unit1.h"
 #include "Unit2.h"

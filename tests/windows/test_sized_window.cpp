@@ -5,6 +5,7 @@
 #include "KeyField.h"
 #include "PictureControl.h"
 #include "PixelDifference.h"
+#include "SlowMachine.h"
 #include "TestWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
