@@ -1,8 +1,8 @@
 # The private X session of tools/xsession.sh, its session bus included, plus an empty home and settings, for
 # the bench scripts, which source this file.
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/xsession.sh"
-mkdir -m 700 "$work/home" "$work/runtime"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
+mkdir -m 700 "$work/home"
+export HOME=$work/home GSETTINGS_BACKEND=memory
 sleep 0.5
 
 machine_line() {

@@ -1,6 +1,6 @@
 # A private X session for the scripts that source this file: an X server, openbox and a session bus. Exports
-# DISPLAY, QT_QPA_PLATFORM and DBUS_SESSION_BUS_ADDRESS for what the script starts; sets xvfb_pid, work (a
-# scratch folder) and session_pids, and stops all it started when the script exits.
+# DISPLAY, QT_QPA_PLATFORM, DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR for what the script starts; sets
+# xvfb_pid, work (a scratch folder) and session_pids, and stops all it started when the script exits.
 work=$(mktemp -d)
 session_pids=()
 stop_x_session() {
@@ -9,11 +9,22 @@ stop_x_session() {
 }
 trap stop_x_session EXIT
 
+# Waits until a server has written its address into the file, or has ended.
+wait_for_address() {
+  while [ ! -s "$1" ] && kill -0 "$2" 2> /dev/null; do sleep 0.05; done
+}
+
+# A runtime folder, as a desktop session gives, made before the session bus so that what the bus starts has it
+# too: the accessibility bus puts its socket there. Without one Qt warns of it, and the home may be a shared
+# folder that cannot hold a socket.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+
 exec 5> "$work/display"
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 session_pids+=("$xvfb_pid")
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+wait_for_address "$work/display" "$xvfb_pid"
 export DISPLAY=":$(head -n1 "$work/display")"
 # Qt programs use this X server whatever the caller's shell chose (offscreen, or Wayland).
 export QT_QPA_PLATFORM=xcb
@@ -23,7 +34,7 @@ export QT_QPA_PLATFORM=xcb
 exec 6> "$work/bus"
 dbus-daemon --session --nofork --print-address=6 > "$work/bus.log" 2>&1 &
 session_pids+=($!)
-for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.05; done
+wait_for_address "$work/bus" $!
 export DBUS_SESSION_BUS_ADDRESS
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 

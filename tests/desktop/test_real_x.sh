@@ -12,17 +12,18 @@ if [ -n "${2:-}" ]; then
   rm -rf "$logs"
   mkdir -p "$logs"
 fi
-# A runtime folder, as a desktop session gives: without one Qt warns of it, and a run is to write nothing.
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
 failures=0
 passes=0
 runs=0
 
 now() { date +%s%3N; }
-# How many times longer the waits for what should happen are on a slow (emulated) machine; the measured times
-# of the splash are checked as they are.
+# How many times longer the waits for what should happen are on a slow (emulated) machine. There the splash's
+# measured times say how slow the machine is, not whether the program is right: their bounds are left out, and
+# said so.
 scale=${PILVORO_TEST_TIME_SCALE:-1}
+timed=true
+[ "$scale" -eq 1 ] || timed=false
+left_out() { echo "LEFT OUT: $* (a wall-clock bound, on a machine $scale times slower)"; }
 
 # Polls a command every 20 ms until it succeeds or the limit (seconds) runs out.
 poll() {
@@ -161,6 +162,12 @@ startup_order() {
   [ "$waited" -ge 2800 ] && [ "$waited" -le 4300 ]
 }
 
+# A poll of the windows can miss a splash that a slow machine maps late: what is left is what comes after it.
+puzzle_window_replaces_the_splash() {
+  start
+  poll 10 puzzle_shown && splash_hidden
+}
+
 window_class_matches_desktop_file() {
   xprop -id "$(puzzle)" WM_CLASS | grep -q '"pilvoro", "Pilvoro"'
 }
@@ -248,7 +255,11 @@ about_shows_splash_then_returns() {
   poll 6 splash_hidden || return 1
   waited=$(( $(now) - shown_at ))
   echo "  splash from About stayed ${waited} ms"
-  [ "$waited" -ge 3500 ] && [ "$waited" -le 4500 ] || return 1
+  if $timed; then
+    [ "$waited" -ge 3500 ] && [ "$waited" -le 4500 ] || return 1
+  else
+    left_out "About's splash stays 3.5-4.5 s (it stayed $waited ms)"
+  fi
   poll 2 active_is_puzzle || return 1
   [ "$(board)" = "$before" ] || return 1
   keys_move_a_tile
@@ -385,7 +396,12 @@ sized_board_plays() {
   finish_status 5
 }
 
-check "splash first, puzzle window 3-4 s later" startup_order
+if $timed; then
+  check "splash first, puzzle window 3-4 s later" startup_order
+else
+  left_out "splash first, puzzle window 3-4 s later"
+  check "the puzzle window replaces the splash" puzzle_window_replaces_the_splash
+fi
 check "window class matches the desktop file" window_class_matches_desktop_file
 check "arrow keys move tiles without a click" keys_work_without_a_click
 check "a press slides a tile next to the blank, and only such a tile" presses_slide_tiles_next_to_the_blank

@@ -5,7 +5,11 @@
 set -euo pipefail
 source "$(dirname "$0")/../../tools/xsession.sh"
 # Qt waits for the accessibility bus to be running rather than have the session bus start it.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress > /dev/null
+address=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+if ! grep -q 'string "[^"]' <<< "$address"; then
+  echo "the accessibility bus did not start (its launcher gave no address)" >&2
+  exit 1
+fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Not exec: the session must outlive the command, and be stopped after it.
 "$@"
