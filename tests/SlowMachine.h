@@ -17,10 +17,7 @@ inline int waitMs(int milliseconds) { return milliseconds * slowMachineFactor();
 
 inline std::chrono::milliseconds waitFor(std::chrono::milliseconds wait) { return wait * slowMachineFactor(); }
 
-// QtTest's own five seconds, lengthened the same way.
-#undef QTRY_VERIFY
-#undef QTRY_VERIFY2
-#undef QTRY_COMPARE
-#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, waitMs(5000))
-#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, waitMs(5000))
-#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, waitMs(5000))
+// QtTest's QTRY_VERIFY, QTRY_VERIFY2 and QTRY_COMPARE, their five seconds lengthened the same way.
+#define TRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, waitMs(5000))
+#define TRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, waitMs(5000))
+#define TRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, waitMs(5000))

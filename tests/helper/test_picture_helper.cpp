@@ -166,7 +166,7 @@ private slots:
         release.join();
         QCOMPARE(read.problem, problem);
         QCOMPARE(read.size, problem.isEmpty() ? QSize(600, 450) : QSize(0, 0));
-        QTRY_VERIFY(runningChildren().isEmpty());
+        TRY_VERIFY(runningChildren().isEmpty());
     }
 
     // Dies with the game, even while it hangs: started by a stand-in for the game, which is then killed.
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(::read(ends[0], &helper, sizeof helper), ssize_t(sizeof helper));
         ::close(ends[0]);
         // Confined and hanging; then the game goes.
-        QTRY_COMPARE(procLine(helper, "status", "Seccomp:"), QByteArray("Seccomp: 2"));
+        TRY_COMPARE(procLine(helper, "status", "Seccomp:"), QByteArray("Seccomp: 2"));
         kill(game, SIGKILL);
         QCOMPARE(waitpid(game, nullptr, 0), game);
         int status = 0;
@@ -289,9 +289,9 @@ private slots:
         PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER));
         reader.read(QFile::encodeName(write(QStringLiteral("hanging"), "hang    " + photo)));
         pid_t helper = 0;
-        QTRY_VERIFY((helper = runningChildren().value(0)) != 0);
+        TRY_VERIFY((helper = runningChildren().value(0)) != 0);
         // Confined once it reads: wait until the filter is on.
-        QTRY_COMPARE(procLine(helper, "status", "Seccomp:"), QByteArray("Seccomp: 2"));
+        TRY_COMPARE(procLine(helper, "status", "Seccomp:"), QByteArray("Seccomp: 2"));
         QCOMPARE(procLine(helper, "status", "NoNewPrivs:"), QByteArray("NoNewPrivs: 1"));
         const QByteArray memory = QByteArray::number(quint64(addressSpaceLimit()));
         if (!builtWithAddressSanitizer)
@@ -317,7 +317,7 @@ private slots:
         QSignalSpy finished(&reader, &PictureReader::finished);
         reader.giveUp();
         QVERIFY(!reader.isReading());
-        QTRY_VERIFY(runningChildren().isEmpty());
+        TRY_VERIFY(runningChildren().isEmpty());
         QTest::qWait(100);
         QCOMPARE(finished.count(), 0);
     }
@@ -327,10 +327,10 @@ private slots:
         PictureReader reader(QStringLiteral(PILVORO_MISBEHAVING_HELPER));
         reader.read(QFile::encodeName(write(QStringLiteral("held"), "hold    " + photo)));
         pid_t first = 0;
-        QTRY_VERIFY((first = runningChildren().value(0)) != 0);
+        TRY_VERIFY((first = runningChildren().value(0)) != 0);
         const Read second = readThrough(reader, write(QStringLiteral("photo.jpg"), photo));
         QCOMPARE(second.problem, QString());
-        QTRY_VERIFY(!runningChildren().contains(first));
+        TRY_VERIFY(!runningChildren().contains(first));
     }
 
     // The file's name pointing at a picture and at a pipe by turns: each read judges what it opened, and none

@@ -211,12 +211,12 @@ private slots:
                 alert.sound(200);
             QCOMPARE(sounded.load(), 0);
             release.release(20);
-            QTRY_VERIFY(sounded.load() > 0);
+            TRY_VERIFY(sounded.load() > 0);
             QTest::qWait(50);
             const int heard = sounded.load();
             QVERIFY2(heard <= 3, qPrintable(QString::number(heard)));
             alert.sound(200);
-            QTRY_COMPARE(sounded.load(), heard + 1);
+            TRY_COMPARE(sounded.load(), heard + 1);
         }
     }
 

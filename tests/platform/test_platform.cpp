@@ -169,16 +169,16 @@ private slots:
         form.resize(40, 30);
         form.showForm();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY(control->picture().isDecoded());
+        TRY_VERIFY(control->picture().isDecoded());
 
         form.hide();
-        QTRY_VERIFY(!control->picture().isDecoded());
+        TRY_VERIFY(!control->picture().isDecoded());
         QVERIFY(!form.windowHandle());
 
         form.showForm();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.shows, 2);
-        QTRY_VERIFY(near(form.screen()->grabWindow(form.winId()).toImage().pixelColor(20, 15), Qt::red));
+        TRY_VERIFY(near(form.screen()->grabWindow(form.winId()).toImage().pixelColor(20, 15), Qt::red));
     }
 
     void close_hidesAnOrdinaryForm_andEndsTheLoopForTheMainForm()
@@ -244,7 +244,7 @@ private slots:
         control.setPicture(Picture::fromJpeg(QByteArray("not a picture")));
         control.grab();
         control.grab();
-        QTRY_COMPARE(errors.size(), 1);
+        TRY_COMPARE(errors.size(), 1);
         QVERIFY(errors.first().startsWith("JPEG error #"));
         QTest::qWait(20);
         QCOMPARE(errors.size(), 1);
@@ -491,9 +491,9 @@ private slots:
         bar->setGeometry(0, 0, 10, 5);
         parent.resize(640, 400);
         parent.show();
-        QTRY_COMPARE(bar->geometry(), QRect(0, 0, 640, 5));
+        TRY_COMPARE(bar->geometry(), QRect(0, 0, 640, 5));
         parent.resize(900, 400);
-        QTRY_COMPARE(bar->width(), 900);
+        TRY_COMPARE(bar->width(), 900);
     }
 
     // Qt turns every window right-to-left once a catalogue of its own writes the language so, as Hebrew's does.

@@ -233,7 +233,7 @@ private slots:
         Game game(4, 4);
         game.puzzle->showForm();
         QVERIFY(QTest::qWaitForWindowActive(game.puzzle.get()));
-        QTRY_VERIFY(game.field().hasFocus());
+        TRY_VERIFY(game.field().hasFocus());
         const Board& board = game.puzzle->board();
         QAccessibleInterface* boardIface = game.board();
         QCOMPARE(boardIface->focusChild()->text(QAccessible::Name).left(6), QStringLiteral("empty,"));

@@ -300,7 +300,7 @@ private slots:
         QVERIFY(errors.isEmpty());
         game.tickFourTimes();
         QVERIFY(game.puzzle->isVisible());
-        QTRY_COMPARE(errors, QStringList{QStringLiteral("Pilvoro cannot use \"%1\": %2").arg(path(name), reason)});
+        TRY_COMPARE(errors, QStringList{QStringLiteral("Pilvoro cannot use \"%1\": %2").arg(path(name), reason)});
         QVERIFY(game.showsTilesOf(builtInPicture()));
         QVERIFY(difference(game.whole(), builtInPicture()) < 3.0);
     }
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(!game.splash->Timer1.isActive());
         QCOMPARE(game.splash->SplashTicks, 4);
 
-        QTRY_VERIFY((releaseHeldHelpers(), game.puzzle->isVisible()));
+        TRY_VERIFY((releaseHeldHelpers(), game.puzzle->isVisible()));
         QVERIFY(!game.splash->isVisible());
         QCOMPARE(game.random.reseeds, 1);
         QVERIFY(game.showsTilesOf(fixture));
@@ -337,11 +337,11 @@ private slots:
         {
             Game game(holdingHelper());
             game.start(heldPath);
-            QTRY_VERIFY(!runningChildren().isEmpty());
+            TRY_VERIFY(!runningChildren().isEmpty());
             QVERIFY(game.puzzle->startPicturePending());
         }
         // Ended, not waited for.
-        QTRY_VERIFY(runningChildren().isEmpty());
+        TRY_VERIFY(runningChildren().isEmpty());
         QVERIFY(errors.isEmpty());
     }
 
@@ -353,9 +353,9 @@ private slots:
         Drag drag({QUrl::fromLocalFile(heldPath)});
         QVERIFY(drag.enter(*game.puzzle));
         drag.drop(*game.puzzle);
-        QTRY_VERIFY(!runningChildren().isEmpty());
+        TRY_VERIFY(!runningChildren().isEmpty());
         game.puzzle->BitBtn2Click();
-        QTRY_VERIFY(runningChildren().isEmpty());
+        TRY_VERIFY(runningChildren().isEmpty());
         QTest::qWait(50);
         QVERIFY(game.showsTilesOf(builtInPicture()));
         QVERIFY(errors.isEmpty());
@@ -415,14 +415,14 @@ private slots:
         // Read, never moved away from where it lies.
         QCOMPARE(drag.drop(*game.puzzle), Qt::CopyAction);
         if (newGame) {
-            QTRY_COMPARE(game.random.reseeds, reseeds + 1);
+            TRY_COMPARE(game.random.reseeds, reseeds + 1);
             QCOMPARE(game.puzzle->board().text(), std::string("2,3,1,4,5,6,7,8,9"));
             QCOMPARE(game.alert.sounds, std::vector<unsigned>{40000});
             QVERIFY(game.showsTilesOf(fixture));
             QVERIFY(difference(game.whole(), fixture) < 3.0);
             QVERIFY(errors.isEmpty());
         } else {
-            QTRY_COMPARE(errors, QStringList{message});
+            TRY_COMPARE(errors, QStringList{message});
             QCOMPARE(game.random.reseeds, reseeds);
             QCOMPARE(game.puzzle->board().text(), board);
             QVERIFY(game.alert.sounds.empty());
@@ -440,7 +440,7 @@ private slots:
         Drag drag({QUrl::fromLocalFile(fixturePath)});
         QVERIFY(drag.enter(*game.puzzle));
         drag.drop(*game.puzzle);
-        QTRY_VERIFY(!game.puzzle->board().CheckSolved());
+        TRY_VERIFY(!game.puzzle->board().CheckSolved());
         QVERIFY(game.showsTilesOf(fixture));
         QVERIFY(errors.isEmpty());
     }
@@ -494,14 +494,14 @@ private slots:
         Drag first({QUrl::fromLocalFile(heldPath)});
         QVERIFY(first.enter(*game.puzzle));
         first.drop(*game.puzzle);
-        QTRY_VERIFY(!runningChildren().isEmpty());
+        TRY_VERIFY(!runningChildren().isEmpty());
         const pid_t firstHelper = runningChildren().first();
         Drag second({QUrl::fromLocalFile(fixturePath)});
         QVERIFY(second.enter(*game.puzzle));
         second.drop(*game.puzzle);
         // The first is given up at once; the second is read.
-        QTRY_VERIFY(!runningChildren().contains(firstHelper));
-        QTRY_VERIFY(game.showsTilesOf(fixture));
+        TRY_VERIFY(!runningChildren().contains(firstHelper));
+        TRY_VERIFY(game.showsTilesOf(fixture));
         QTest::qWait(50);
         QVERIFY(errors.isEmpty());
         QCOMPARE(game.alert.sounds, std::vector<unsigned>{40000});

@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(QString::fromStdString(windows->puzzle->board().text()), after);
         QCOMPARE(QList<unsigned>(alert.sounds.begin(), alert.sounds.end()), alerts);
         QVERIFY(pause.pauses.empty());
-        QTRY_VERIFY(showsEveryTileInItsCell());
+        TRY_VERIFY(showsEveryTileInItsCell());
     }
 
     void cellControlsLieOnTheirBoardCells_data()
@@ -318,7 +318,7 @@ private slots:
         QVERIFY(pause.pauses.empty());
         QCOMPARE(control<KeyField>("Edit1").text().isEmpty(), slid);
         QCOMPARE(QApplication::focusWidget(), &edit1());
-        QTRY_VERIFY(showsEveryTileInItsCell());
+        TRY_VERIFY(showsEveryTileInItsCell());
     }
 
     void doubleClickingACell_slidesOnceAndKeysPlayOn()
@@ -461,7 +461,7 @@ private slots:
         QVERIFY(edit1().isEnabled());
         QVERIFY(control<QPushButton>("BitBtn3").isEnabled());
         QCOMPARE(QApplication::focusWidget(), &edit1());
-        QTRY_VERIFY(showsEveryTileInItsCell());
+        TRY_VERIFY(showsEveryTileInItsCell());
         key(Qt::Key_Up);
         QCOMPARE(windows->puzzle->board().text(), std::string("1,2,3,4,5,6,7,9,8"));
     }
@@ -507,7 +507,7 @@ private slots:
         windows->wholePicture->showForm();
         windows->wholePicture->resize(90, 300);
         auto* image = windows->wholePicture->findChild<PictureControl*>(QStringLiteral("Image1"));
-        QTRY_COMPARE(image->size(), windows->wholePicture->centralWidget()->size());
+        TRY_COMPARE(image->size(), windows->wholePicture->centralWidget()->size());
         QCOMPARE(image->geometry(), windows->wholePicture->rect());
         const QImage whole = image->picture().image();
         const QImage shown = image->grab().toImage();

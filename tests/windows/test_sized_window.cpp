@@ -169,7 +169,7 @@ private slots:
             QSKIP(qPrintable(reason));
         QVERIFY(game.show());
         game.puzzle->openPicture(QFile::encodeName(distinctPixelsFile()));
-        QTRY_VERIFY(game.puzzle->tiles().TileSource(1).image().pixel(0, 0) == distinctPixels().pixel(0, 0));
+        TRY_VERIFY(game.puzzle->tiles().TileSource(1).image().pixel(0, 0) == distinctPixels().pixel(0, 0));
         // The first pixel of a cell that is not its tile's part of the picture where it belongs, or not white in
         // the blank. A tile away from home may lie in a cell a pixel larger or smaller than itself: it still fills
         // the cell, each pixel at most one off where it lies at home, with no line and no other tile's pixel.
@@ -209,11 +209,11 @@ private slots:
             for (const PictureControl* control : panel.findChildren<PictureControl*>())
                 shownControls += control->isVisible() ? 1 : 0;
             QCOMPARE(shownControls, count);
-            QTRY_COMPARE(misplaced(), QString());
+            TRY_COMPARE(misplaced(), QString());
             // Slides carry tiles into cells of other sizes.
             for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}) {
                 game.key(key);
-                QTRY_COMPARE(misplaced(), QString());
+                TRY_COMPARE(misplaced(), QString());
             }
             game.control<QPushButton>("BitBtn2").click();
             QCOMPARE(game.puzzle->board().cellCount(), count);
