@@ -1,6 +1,8 @@
 // The desktop's sound theme through libcanberra, loaded when the first sound plays rather than at start-up.
 #include "EventSound.h"
 
+#include "LibraryCalls.h"
+
 #include <canberra.h>
 #include <dlfcn.h>
 
@@ -17,8 +19,8 @@ void quietenAlsa()
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!alsa)
         return;
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+    int (*setHandler)(decltype(&ignoreAlsaError)) = nullptr;
+    if (findCall(alsa, setHandler, "snd_lib_error_set_handler"))
         setHandler(&ignoreAlsaError);
 }
 
@@ -36,12 +38,10 @@ struct CanberraPlayer::Library {
         if (!handle)
             return nullptr;
         auto* library = new Library{};
-        const auto get = [handle](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(handle, name));
-            return call != nullptr;
-        };
-        if (get(library->create, "ca_context_create") && get(library->destroy, "ca_context_destroy")
-            && get(library->changeProps, "ca_context_change_props") && get(library->play, "ca_context_play"))
+        if (findCall(handle, library->create, "ca_context_create")
+            && findCall(handle, library->destroy, "ca_context_destroy")
+            && findCall(handle, library->changeProps, "ca_context_change_props")
+            && findCall(handle, library->play, "ca_context_play"))
             return library;
         delete library;
         return nullptr;

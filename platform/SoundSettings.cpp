@@ -1,6 +1,8 @@
 // The desktop's word on event sounds, from GSettings or from the X settings manager.
 #include "SoundSettings.h"
 
+#include "LibraryCalls.h"
+
 #include <QtEndian>
 
 #include <dlfcn.h>
@@ -165,19 +167,17 @@ struct XcbCalls {
             void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
             if (!library)
                 return c;
-            const auto get = [library](auto& call, const char* name) {
-                call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-                return call != nullptr;
-            };
-            const bool all = get(c.connect, "xcb_connect") && get(c.disconnect, "xcb_disconnect")
-                             && get(c.connectionHasError, "xcb_connection_has_error")
-                             && get(c.internAtom, "xcb_intern_atom") && get(c.internAtomReply, "xcb_intern_atom_reply")
-                             && get(c.getSelectionOwner, "xcb_get_selection_owner")
-                             && get(c.getSelectionOwnerReply, "xcb_get_selection_owner_reply")
-                             && get(c.getProperty, "xcb_get_property")
-                             && get(c.getPropertyReply, "xcb_get_property_reply")
-                             && get(c.getPropertyValue, "xcb_get_property_value")
-                             && get(c.getPropertyValueLength, "xcb_get_property_value_length");
+            const bool all = findCall(library, c.connect, "xcb_connect")
+                             && findCall(library, c.disconnect, "xcb_disconnect")
+                             && findCall(library, c.connectionHasError, "xcb_connection_has_error")
+                             && findCall(library, c.internAtom, "xcb_intern_atom")
+                             && findCall(library, c.internAtomReply, "xcb_intern_atom_reply")
+                             && findCall(library, c.getSelectionOwner, "xcb_get_selection_owner")
+                             && findCall(library, c.getSelectionOwnerReply, "xcb_get_selection_owner_reply")
+                             && findCall(library, c.getProperty, "xcb_get_property")
+                             && findCall(library, c.getPropertyReply, "xcb_get_property_reply")
+                             && findCall(library, c.getPropertyValue, "xcb_get_property_value")
+                             && findCall(library, c.getPropertyValueLength, "xcb_get_property_value_length");
             if (!all)
                 c.connect = nullptr;
             return c;
@@ -246,17 +246,14 @@ struct DesktopSoundSettings::GSettingsSource {
         if (!library)
             return nullptr;
         auto* source = new GSettingsSource{};
-        const auto get = [library](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-            return call != nullptr;
-        };
-        const bool all = get(source->sourceGetDefault, "g_settings_schema_source_get_default")
-                         && get(source->sourceLookup, "g_settings_schema_source_lookup")
-                         && get(source->schemaUnref, "g_settings_schema_unref")
-                         && get(source->settingsNewFull, "g_settings_new_full")
-                         && get(source->getBoolean, "g_settings_get_boolean")
-                         && get(source->getString, "g_settings_get_string") && get(source->free, "g_free")
-                         && get(source->objectUnref, "g_object_unref");
+        const bool all = findCall(library, source->sourceGetDefault, "g_settings_schema_source_get_default")
+                         && findCall(library, source->sourceLookup, "g_settings_schema_source_lookup")
+                         && findCall(library, source->schemaUnref, "g_settings_schema_unref")
+                         && findCall(library, source->settingsNewFull, "g_settings_new_full")
+                         && findCall(library, source->getBoolean, "g_settings_get_boolean")
+                         && findCall(library, source->getString, "g_settings_get_string")
+                         && findCall(library, source->free, "g_free")
+                         && findCall(library, source->objectUnref, "g_object_unref");
         Source* schemas = all ? source->sourceGetDefault() : nullptr;
         Schema* schema = schemas ? source->sourceLookup(schemas, "org.gnome.desktop.sound", 1) : nullptr;
         if (schema) {
