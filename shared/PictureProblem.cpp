@@ -26,15 +26,17 @@ QString fileSize(qint64 bytes)
         amount /= 1024;
         ++unit;
     }
-    //: A file's size in binary units; %L1 writes the number in the language's own form.
-    switch (unit) {
-    case 0: return QCoreApplication::translate("PictureProblem", "%1 KiB").arg(amount, 0, 'f', 1);
-    case 1: return QCoreApplication::translate("PictureProblem", "%1 MiB").arg(amount, 0, 'f', 1);
-    case 2: return QCoreApplication::translate("PictureProblem", "%1 GiB").arg(amount, 0, 'f', 1);
-    case 3: return QCoreApplication::translate("PictureProblem", "%1 TiB").arg(amount, 0, 'f', 1);
-    case 4: return QCoreApplication::translate("PictureProblem", "%1 PiB").arg(amount, 0, 'f', 1);
-    default: return QCoreApplication::translate("PictureProblem", "%1 EiB").arg(amount, 0, 'f', 1);
-    }
+    // Translated each by its own words: not every language writes "KiB".
+    static const char* const units[] = {
+        //: A file's size in binary units; %L1 writes the number in the language's own form.
+        QT_TRANSLATE_NOOP("PictureProblem", "%1 KiB"),
+        QT_TRANSLATE_NOOP("PictureProblem", "%1 MiB"),
+        QT_TRANSLATE_NOOP("PictureProblem", "%1 GiB"),
+        QT_TRANSLATE_NOOP("PictureProblem", "%1 TiB"),
+        QT_TRANSLATE_NOOP("PictureProblem", "%1 PiB"),
+        QT_TRANSLATE_NOOP("PictureProblem", "%1 EiB"),
+    };
+    return QCoreApplication::translate("PictureProblem", units[unit]).arg(amount, 0, 'f', 1);
 }
 
 QString systemError(qint64 errorNumber)
