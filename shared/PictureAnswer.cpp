@@ -41,7 +41,8 @@ bool canComeFromTheHelper(const PictureProblem& problem)
     case Reason::TooSmall:
         return within(problem.first, 1 << 30) && within(problem.second, 1 << 30);
     case Reason::FileTooLarge:
-        return problem.first > maxPictureFileSize && problem.second == 0;
+        // A file the helper could not hold: the game opened it, so it is no larger than the game takes.
+        return problem.first > 0 && problem.first <= maxPictureFileSize && problem.second == 0;
     case Reason::NotConfined:
         return within(problem.first, PictureProblem::Filter) && within(problem.second, 4095);
     case Reason::StoppedAtCall:

@@ -379,6 +379,8 @@ private slots:
         QTest::newRow("a format left out") << refusal(Reason::LeftOut, qint64(PictureKind::JpegXl))
                                            << "this picture helper does not read JPEG XL pictures";
         QTest::newRow("a reason") << refusal(Reason::TooLarge, 40000, 30000) << "too large (40000×30000)";
+        QTest::newRow("a file too large to hold") << refusal(Reason::FileTooLarge, qint64(300) << 20)
+                                                  << "too large (300.0 MiB)";
         QTest::newRow("unconfined") << refusal(Reason::NotConfined, PictureProblem::Filter, EINVAL)
                                     << "pictures cannot be read safely here (no system-call filter: Invalid argument)";
         QTest::newRow("stopped at a call") << refusal(Reason::StoppedAtCall, 140)
@@ -396,6 +398,8 @@ private slots:
         QTest::newRow("an unknown reason") << refusal(Reason(99)) << "no answer";
         QTest::newRow("a reason only the game gives") << refusal(Reason::TookTooLong) << "no answer";
         QTest::newRow("a size out of range") << refusal(Reason::TooSmall, -1, 5) << "no answer";
+        QTest::newRow("a file larger than the game opens")
+            << refusal(Reason::FileTooLarge, maxPictureFileSize + 1) << "no answer";
         QTest::newRow("a confinement step out of range")
             << refusal(Reason::NotConfined, PictureProblem::Filter + 1, EINVAL) << "no answer";
         QTest::newRow("left out, not a picture's format") << refusal(Reason::LeftOut, qint64(PictureKind::CameraRaw))
