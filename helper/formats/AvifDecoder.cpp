@@ -25,7 +25,12 @@ int orientationOf(const avifImage& image)
     // By rotation, then without a mirror, top and bottom exchanged, left and right exchanged.
     static constexpr int orientations[4][3] = {{1, 4, 2}, {8, 5, 7}, {3, 2, 4}, {6, 7, 5}};
     const int angle = image.transformFlags & AVIF_TRANSFORM_IROT ? image.irot.angle & 3 : 0;
-    const int mirror = image.transformFlags & AVIF_TRANSFORM_IMIR ? 1 + (image.imir.mode & 1) : 0;
+#if AVIF_VERSION_MAJOR >= 1
+    const int axis = image.imir.axis;
+#else
+    const int axis = image.imir.mode;
+#endif
+    const int mirror = image.transformFlags & AVIF_TRANSFORM_IMIR ? 1 + (axis & 1) : 0;
     return orientations[angle][mirror];
 }
 
@@ -36,10 +41,18 @@ QRect keptOf(const avifImage& image)
     const QRect whole(0, 0, int(image.width), int(image.height));
     avifCropRect rect;
     avifDiagnostics diagnostics;
-    if (!(image.transformFlags & AVIF_TRANSFORM_CLAP)
-        || !avifCropRectConvertCleanApertureBox(&rect, &image.clap, image.width, image.height, image.yuvFormat,
-                                                &diagnostics))
+    if (!(image.transformFlags & AVIF_TRANSFORM_CLAP))
         return whole;
+#if AVIF_VERSION >= 1010000
+    // A crop whose left or top edge falls between two chroma samples does not fit, as libavif 0.11 says.
+    if (!avifCropRectFromCleanApertureBox(&rect, &image.clap, image.width, image.height, &diagnostics)
+        || avifCropRectRequiresUpsampling(&rect, image.yuvFormat))
+        return whole;
+#else
+    if (!avifCropRectConvertCleanApertureBox(&rect, &image.clap, image.width, image.height, image.yuvFormat,
+                                             &diagnostics))
+        return whole;
+#endif
     return QRect(int(rect.x), int(rect.y), int(rect.width), int(rect.height)) & whole;
 }
 

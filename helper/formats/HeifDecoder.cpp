@@ -223,15 +223,18 @@ quint32 declaredItems(PictureInput& input)
 
 // libheif reads the file through the input, the parts it needs as it needs them, rather than from a copy of the
 // whole file; read and seek answer 0 when they could.
+// Named members: later versions of libheif add more, which a reader of version 1 leaves empty.
 constexpr heif_reader readerOfInput{
-    1,
-    [](void* input) -> int64_t { return static_cast<PictureInput*>(input)->position(); },
-    [](void* data, size_t size, void* input) -> int {
+    .reader_api_version = 1,
+    .get_position = [](void* input) -> int64_t { return static_cast<PictureInput*>(input)->position(); },
+    .read = [](void* data, size_t size, void* input) -> int {
         const qint64 wanted = qint64(size);
         return static_cast<PictureInput*>(input)->readUpTo(static_cast<char*>(data), wanted) == wanted ? 0 : 1;
     },
-    [](int64_t position, void* input) -> int { return static_cast<PictureInput*>(input)->seek(position) ? 0 : 1; },
-    [](int64_t size, void* input) {
+    .seek = [](int64_t position, void* input) -> int {
+        return static_cast<PictureInput*>(input)->seek(position) ? 0 : 1;
+    },
+    .wait_for_file_size = [](int64_t size, void* input) {
         return size <= static_cast<PictureInput*>(input)->size() ? heif_reader_grow_status_size_reached
                                                                  : heif_reader_grow_status_size_beyond_eof;
     },
