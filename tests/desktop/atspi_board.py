@@ -2,6 +2,7 @@
 cells, then a slide made with an arrow key changes the cells' names and the gap takes the focus, and a blocked
 slide shows a notification that says so.
 Usage: atspi_board.py PROGRAM, in a session with the accessibility bus (accessibility_session.sh)"""
+import os
 import subprocess
 import sys
 import time
@@ -16,8 +17,12 @@ def fail(message):
     sys.exit(1)
 
 
+# How many times longer the waits are on a slow (emulated) machine.
+scale = max(1, int(os.environ.get("PILVORO_TEST_TIME_SCALE") or 1))
+
+
 def wait_for(what, find, limit=20.0):
-    deadline = time.monotonic() + limit
+    deadline = time.monotonic() + limit * scale
     while time.monotonic() < deadline:
         found = find()
         if found is not None:
@@ -118,5 +123,5 @@ notice = wait_for("notification shown after a blocked slide", shown_notice, 5.0)
 if notice.name != "No tile below the gap":
     fail("the notification says " + repr(notice.name))
 game_process.terminate()
-game_process.communicate(timeout=10)
+game_process.communicate(timeout=10 * scale)
 print("PASS")
