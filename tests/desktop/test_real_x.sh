@@ -162,10 +162,36 @@ startup_order() {
   [ "$waited" -ge 2800 ] && [ "$waited" -le 4300 ]
 }
 
-# A poll of the windows can miss a splash that a slow machine maps late: what is left is what comes after it.
+# A poll of the windows can miss a splash of four seconds on a slow machine: there the window manager's list
+# of windows, written out at each change, shows what came and went.
+clients=$work/clients.log
+watch_windows() {
+  stdbuf -oL xprop -root -spy _NET_CLIENT_LIST > "$clients" 2>&1 &
+  session_pids+=($!)
+}
+# The windows of each list, from line $1 of the record on; empty lists left out.
+listed_from() {
+  tail -n +"$1" "$clients" | sed -n 's/.*window id # *//p' | tr -d ',' | awk 'NF'
+}
+
+# One window listed alone first, then the puzzle window alone in its place.
 puzzle_window_replaces_the_splash() {
+  watch_windows
   start
-  poll 10 puzzle_shown && splash_hidden
+  poll 10 puzzle_shown && splash_hidden || return 1
+  local first puzzle_id
+  puzzle_id=$(printf '0x%x' "$(puzzle)")
+  poll 5 eval '[ "$(listed_from 1 | tail -n1)" = "$puzzle_id" ]' || return 1
+  first=$(listed_from 1 | head -n1)
+  echo "  listed first: $first; then the puzzle window: $puzzle_id"
+  [ "$(wc -w <<< "$first")" -eq 1 ] && [ "$first" != "$puzzle_id" ]
+}
+
+# From line $1 of the record on: another window listed beside the puzzle window, then the puzzle window alone.
+another_window_came_and_went() {
+  local puzzle_id
+  puzzle_id=$(printf '0x%x' "$(puzzle)")
+  listed_from "$1" | awk -v p="$puzzle_id" '!seen && NF > 1 { seen = 1 } seen && $0 == p { back = 1 } END { exit !back }'
 }
 
 window_class_matches_desktop_file() {
@@ -249,16 +275,20 @@ about_shows_splash_then_returns() {
   measure_menu || return 1
   local before shown_at waited
   before=$(board)
-  click_in_puzzle 20 $((menu_height / 2))
-  poll 3 splash_shown || return 1
-  shown_at=$(now)
-  poll 6 splash_hidden || return 1
-  waited=$(( $(now) - shown_at ))
-  echo "  splash from About stayed ${waited} ms"
   if $timed; then
+    click_in_puzzle 20 $((menu_height / 2))
+    poll 3 splash_shown || return 1
+    shown_at=$(now)
+    poll 6 splash_hidden || return 1
+    waited=$(( $(now) - shown_at ))
+    echo "  splash from About stayed ${waited} ms"
     [ "$waited" -ge 3500 ] && [ "$waited" -le 4500 ] || return 1
   else
-    left_out "About's splash stays 3.5-4.5 s (it stayed $waited ms)"
+    left_out "About's splash stays 3.5-4.5 s"
+    local mark
+    mark=$(($(wc -l < "$clients") + 1))
+    click_in_puzzle 20 $((menu_height / 2))
+    poll 10 another_window_came_and_went "$mark" || return 1
   fi
   poll 2 active_is_puzzle || return 1
   [ "$(board)" = "$before" ] || return 1
