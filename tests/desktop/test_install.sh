@@ -47,7 +47,11 @@ source=$(cd "$(dirname "$0")/../.." && pwd)
 while read -r language; do
   test -f "$root/usr/share/pilvoro/translations/pilvoro_$language.qm"
   grep -q "^GenericName\[$language\]=" "$desktop"
-  grep -q "<summary xml:lang=\"$language\">" "$root/usr/share/metainfo/io.github.pilvoro.Pilvoro.metainfo.xml"
+  # gettext from 0.22 tags the metainfo's texts in BCP 47 (zh-Hant-TW, pt-BR), earlier ones with the catalogue's
+  # name (zh_TW); AppStream takes both.
+  tag=${language%%_*}
+  [ "$tag" = "$language" ] || tag="$tag(-[A-Z][a-z]{3})?[-_]${language#*_}"
+  grep -Eq "<summary xml:lang=\"$tag\">" "$root/usr/share/metainfo/io.github.pilvoro.Pilvoro.metainfo.xml"
   if [ -f "$source/po/man/$language.po" ]; then
     test -f "$root/usr/share/man/$language/man6/pilvoro.6"
   fi

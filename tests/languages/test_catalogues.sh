@@ -45,8 +45,10 @@ for language in "${languages[@]}"; do
   po4a-updatepo -f man -o groff_code=translate -M UTF-8 -m "$top/packaging/pilvoro.6" -p "$work/page.po" \
     --msgmerge-opt=--no-fuzzy-matching > /dev/null 2>&1
   complete_po "$work/page.po" "$language manual page"
+  addendum=()
+  [ -f "$top/po/man/$language.add" ] && addendum=(-a "$top/po/man/$language.add")
   po4a-translate -f man -o groff_code=translate -M UTF-8 -L UTF-8 -k 100 -m "$top/packaging/pilvoro.6" \
-    -p "$page" -l "$work/pilvoro.6" > /dev/null 2>&1
+    -p "$page" "${addendum[@]}" -l "$work/pilvoro.6" > /dev/null 2>&1
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/pilvoro.6" 2>&1 > /dev/null)
   [ -z "$warnings" ] || fail "$language manual page: $warnings"
 done

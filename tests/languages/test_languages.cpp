@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -127,9 +128,11 @@ private slots:
         QTest::newRow("pt_BR") << "pt_BR" << "Uso: pilvoro [opções] [imagem]"
                             << "pilvoro: não há tabuleiro de tamanho “9”: informe N ou WxH, cada um de 2 a 8"
                             << ": grande demais (30.001×1.000)";
+        // Italian groups a four-digit number in the locale data of Qt 6.4 (1.000) and no longer in that of Qt 6.8
+        // (1000), like Spanish: the game writes it as the Qt it runs on does.
         QTest::newRow("it") << "it" << "Uso: pilvoro [opzioni] [immagine]"
                             << "pilvoro: nessun tabellone di dimensione «9»: indicare N o WxH, ciascuno da 2 a 8"
-                            << ": troppo grande (30.001×1.000)";
+                            << ": troppo grande (30.001×" + QLocale(QLocale::Italian).toString(1000) + ")";
         QTest::newRow("ru") << "ru" << "Использование: pilvoro [параметры] [изображение]"
                             << "pilvoro: поля размера «9» не бывает: укажите N или WxH, каждое от 2 до 8"
                             << ": слишком большое (30\u00A0001×1\u00A0000)";
