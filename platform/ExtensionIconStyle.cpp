@@ -2,8 +2,10 @@
 #include "ExtensionIconStyle.h"
 
 #include <QIconEngine>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPointer>
+#include <QVersionNumber>
 #include <QWidget>
 
 #include <memory>
@@ -12,6 +14,14 @@
 namespace pilvoro {
 
 namespace {
+
+// Qt 6.8 asks an icon for a pixmap at a scale by the size before scaling, earlier Qt by the size in device
+// pixels; the Qt the program runs with decides, not the one it was built with.
+bool asksBySizeBeforeScaling()
+{
+    static const bool before = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    return before;
+}
 
 // An icon that asks the style for itself the first time it is needed, then answers as that icon.
 class DeferredIcon : public QIconEngine {
@@ -29,12 +39,12 @@ public:
     {
         return icon().pixmap(size, 1.0, mode, state);
     }
-    // The icon answers a size in device pixels for a scale with its own pixmap for size / scale at that scale.
+    // The icon answers with its own pixmap for the same size before scaling, at that scale.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
         if (!(scale > 1.0))
             return pixmap(size, mode, state);
-        return icon().pixmap(size / scale, scale, mode, state);
+        return icon().pixmap(asksBySizeBeforeScaling() ? size : size / scale, scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {

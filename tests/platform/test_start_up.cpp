@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVersionNumber>
 #include <QtEndian>
 
 #include <optional>
@@ -139,9 +141,12 @@ public:
     {
         return scaledPixmap(size, mode, state, 1.0);
     }
+    // Qt 6.8 asks by the size before scaling, earlier Qt by the size in device pixels; either way a theme draws
+    // the pixels the scale needs.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        QPixmap drawn(actualSize(size, QIcon::Normal, QIcon::Off));
+        const QSize pixels = QLibraryInfo::version() >= QVersionNumber(6, 8) ? size * scale : size;
+        QPixmap drawn(actualSize(pixels, QIcon::Normal, QIcon::Off));
         drawn.fill(QColor::fromHsv(int(scale * 100) % 360, 255, 255));
         return drawn;
     }
@@ -262,6 +267,7 @@ private slots:
         QTest::newRow("Qt's, 32 px") << false << QSize(32, 32) << 1.0;
         QTest::newRow("Qt's, a tall slot at 2x") << false << QSize(8, 16) << 2.0;
         QTest::newRow("drawn, 16 px") << true << QSize(16, 16) << 1.0;
+        QTest::newRow("drawn, 8 px at 2x") << true << QSize(8, 8) << 2.0;
         QTest::newRow("drawn, 16 px at 2x") << true << QSize(16, 16) << 2.0;
         QTest::newRow("drawn, 32 px at 3x") << true << QSize(32, 32) << 3.0;
     }
