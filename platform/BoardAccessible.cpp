@@ -238,16 +238,14 @@ QAccessibleInterface* BoardAccessible::cellInterface(int cell) const
     return QAccessible::accessibleInterface(cells_[std::size_t(cell - 1)]);
 }
 
-void BoardAccessible::announce(const QString& message, bool urgent)
+void BoardAccessible::announce(const QString& message)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(field(), message);
-    event.setPoliteness(urgent ? QAccessible::AnnouncementPoliteness::Assertive
-                               : QAccessible::AnnouncementPoliteness::Polite);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #else
     // Without announcements, a screen reader speaks a notification as it is shown.
-    Q_UNUSED(urgent);
     auto* notice = static_cast<Notice*>(QAccessible::accessibleInterface(notice_));
     if (notice->shown) {
         notice->shown = false;
@@ -295,14 +293,12 @@ void tellSlide(KeyField& field, int emptied, int filled)
         return;
     tellNamed(*board, filled);
     tellNamed(*board, emptied);
-    // The screen reader follows the gap, and says where it is now.
+    // The screen reader follows the gap and says where it is now (the whole row when the gap changed rows): the
+    // one way a slide is said, with or without announcements.
     if (field.hasFocus()) {
         QAccessibleEvent focus(board->cellInterface(emptied), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    board->announce(spokenCell(*field.board(), filled), false);
-#endif
 }
 
 void tellBlockedSlide(KeyField& field, std::uint16_t key)
@@ -311,10 +307,10 @@ void tellBlockedSlide(KeyField& field, std::uint16_t key)
     if (!board)
         return;
     switch (key) {
-    case kKeyLeft: board->announce(BoardAccessible::tr("No tile to the right of the gap"), true); break;
-    case kKeyUp: board->announce(BoardAccessible::tr("No tile below the gap"), true); break;
-    case kKeyRight: board->announce(BoardAccessible::tr("No tile to the left of the gap"), true); break;
-    case kKeyDown: board->announce(BoardAccessible::tr("No tile above the gap"), true); break;
+    case kKeyLeft: board->announce(BoardAccessible::tr("No tile to the right of the gap")); break;
+    case kKeyUp: board->announce(BoardAccessible::tr("No tile below the gap")); break;
+    case kKeyRight: board->announce(BoardAccessible::tr("No tile to the left of the gap")); break;
+    case kKeyDown: board->announce(BoardAccessible::tr("No tile above the gap")); break;
     default: break;
     }
 }
@@ -325,7 +321,7 @@ void tellWin(KeyField& field)
     if (!board)
         return;
     tellNamed(*board, field.board()->cellCount());
-    board->announce(BoardAccessible::tr("The picture is complete. The Restart button deals a new game."), true);
+    board->announce(BoardAccessible::tr("The picture is complete. The Restart button deals a new game."));
 }
 
 }  // namespace pilvoro
