@@ -238,14 +238,16 @@ QAccessibleInterface* BoardAccessible::cellInterface(int cell) const
     return QAccessible::accessibleInterface(cells_[std::size_t(cell - 1)]);
 }
 
-void BoardAccessible::announce(const QString& message)
+void BoardAccessible::announce(const QString& message, bool urgent)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(field(), message);
-    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    event.setPoliteness(urgent ? QAccessible::AnnouncementPoliteness::Assertive
+                               : QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 #else
     // Without announcements, a screen reader speaks a notification as it is shown.
+    Q_UNUSED(urgent);
     auto* notice = static_cast<Notice*>(QAccessible::accessibleInterface(notice_));
     if (notice->shown) {
         notice->shown = false;
@@ -293,12 +295,14 @@ void tellSlide(KeyField& field, int emptied, int filled)
         return;
     tellNamed(*board, filled);
     tellNamed(*board, emptied);
-    // The screen reader follows the gap and says where it is now (the whole row when the gap changed rows): the
-    // one way a slide is said, with or without announcements.
+    // The screen reader follows the gap, and says where it is now.
     if (field.hasFocus()) {
         QAccessibleEvent focus(board->cellInterface(emptied), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    board->announce(spokenCell(*field.board(), filled), false);
+#endif
 }
 
 void tellBlockedSlide(KeyField& field, std::uint16_t key)
@@ -307,10 +311,10 @@ void tellBlockedSlide(KeyField& field, std::uint16_t key)
     if (!board)
         return;
     switch (key) {
-    case kKeyLeft: board->announce(BoardAccessible::tr("No tile to the right of the gap")); break;
-    case kKeyUp: board->announce(BoardAccessible::tr("No tile below the gap")); break;
-    case kKeyRight: board->announce(BoardAccessible::tr("No tile to the left of the gap")); break;
-    case kKeyDown: board->announce(BoardAccessible::tr("No tile above the gap")); break;
+    case kKeyLeft: board->announce(BoardAccessible::tr("No tile to the right of the gap"), true); break;
+    case kKeyUp: board->announce(BoardAccessible::tr("No tile below the gap"), true); break;
+    case kKeyRight: board->announce(BoardAccessible::tr("No tile to the left of the gap"), true); break;
+    case kKeyDown: board->announce(BoardAccessible::tr("No tile above the gap"), true); break;
     default: break;
     }
 }
@@ -321,7 +325,7 @@ void tellWin(KeyField& field)
     if (!board)
         return;
     tellNamed(*board, field.board()->cellCount());
-    board->announce(BoardAccessible::tr("The picture is complete. The Restart button deals a new game."));
+    board->announce(BoardAccessible::tr("The picture is complete. The Restart button deals a new game."), true);
 }
 
 }  // namespace pilvoro

@@ -58,8 +58,8 @@ public:
     KeyField* field() const;
     // The board's cell k, 1..cellCount, as the screen reader has it.
     QAccessibleInterface* cellInterface(int cell) const;
-    // Said at once, interrupting what is being said.
-    void announce(const QString& message);
+    // Said at once, interrupting what is being said when urgent.
+    void announce(const QString& message, bool urgent);
 
 private:
     class Cell;

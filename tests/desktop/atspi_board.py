@@ -138,9 +138,13 @@ def shown_notice():
 # announcements, and the game shows a notification named with the words, which Orca speaks as it is shown.
 qt = tuple(int(part) for part in game().get_toolkit_version().split(".")[:2])
 if qt >= (6, 8):
-    politeness, words = wait_for("announcement after a blocked slide", lambda: next(iter(announced), None), 5.0)
-    if (politeness, words) != (2, "No tile below the gap"):
-        fail("the first announcement is %r, politeness %d" % (words, politeness))
+    # A slide is announced politely (1) with the moved tile; a blocked slide assertively (2).
+    _, words = wait_for("assertive announcement after a blocked slide",
+                        lambda: next((said for said in announced if said[0] == 2), None), 5.0)
+    if words != "No tile below the gap":
+        fail("the first assertive announcement is " + repr(words))
+    if not any(politeness == 1 and said.startswith("tile ") for politeness, said in announced):
+        fail("no slide announced politely among " + repr(announced))
 else:
     words = wait_for("notification shown after a blocked slide", shown_notice, 5.0).name
     if words != "No tile below the gap":
