@@ -1,6 +1,6 @@
 """The running game's board read as a screen reader reads it, through the accessibility bus: the table and its
 cells, then a slide made with an arrow key changes the cells' names and the gap takes the focus, and a blocked
-slide shows a notification that says so.
+slide is told at once.
 Usage: atspi_board.py PROGRAM, in a session with the accessibility bus (accessibility_session.sh)"""
 import os
 import subprocess
@@ -8,6 +8,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def fail(message):
@@ -21,13 +22,23 @@ def fail(message):
 scale = max(1, int(os.environ.get("PILVORO_TEST_TIME_SCALE") or 1))
 
 
+def pause(seconds):
+    """Waits, delivering the events that arrive meanwhile: listeners hear them only from the main loop."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
 def wait_for(what, find, limit=20.0):
     deadline = time.monotonic() + limit * scale
     while time.monotonic() < deadline:
         found = find()
         if found is not None:
             return found
-        time.sleep(0.1)
+        pause(0.1)
     fail("no " + what)
 
 
@@ -71,6 +82,10 @@ def gap(names):
     return None
 
 
+# What the game announces, as (politeness, words); AT-SPI's politeness 2 is assertive.
+announced = []
+pyatspi.Registry.registerEventListener(lambda event: announced.append((event.detail1, event.any_data)),
+                                       "object:announcement")
 game_process = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 # The splash shows for four seconds before the puzzle window.
 table_node = wait_for("board in the puzzle window", board)
@@ -108,7 +123,7 @@ if not focused.name.startswith("empty"):
 # Up three times brings the gap to the bottom row and then finds no tile below it.
 for _ in range(3):
     subprocess.run(["xdotool", "key", "Up"], check=True)
-    time.sleep(0.2)
+    pause(0.2)
 
 
 def shown_notice():
@@ -119,9 +134,22 @@ def shown_notice():
     return None
 
 
-notice = wait_for("notification shown after a blocked slide", shown_notice, 5.0)
-if notice.name != "No tile below the gap":
-    fail("the notification says " + repr(notice.name))
+# From Qt 6.8 the game announces it (the bridge's object:announcement, which Orca speaks); Qt before 6.8 has no
+# announcements, and the game shows a notification named with the words, which Orca speaks as it is shown.
+qt = tuple(int(part) for part in game().get_toolkit_version().split(".")[:2])
+if qt >= (6, 8):
+    # A slide is announced politely (1) with the moved tile; a blocked slide assertively (2).
+    _, words = wait_for("assertive announcement after a blocked slide",
+                        lambda: next((said for said in announced if said[0] == 2), None), 5.0)
+    if words != "No tile below the gap":
+        fail("the first assertive announcement is " + repr(words))
+    if not any(politeness == 1 and said.startswith("tile ") for politeness, said in announced):
+        fail("no slide announced politely among " + repr(announced))
+else:
+    words = wait_for("notification shown after a blocked slide", shown_notice, 5.0).name
+    if words != "No tile below the gap":
+        fail("the notification says " + repr(words))
+print("told:", words)
 game_process.terminate()
 game_process.communicate(timeout=10 * scale)
 print("PASS")

@@ -23,6 +23,15 @@ void recordEvent(QAccessibleEvent* event)
     QAccessibleInterface* iface = event->accessibleInterface();
     if (!iface)
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const auto* said = static_cast<QAccessibleAnnouncementEvent*>(event);
+        const bool urgent = said->politeness() == QAccessible::AnnouncementPoliteness::Assertive;
+        heard << QStringLiteral("%1 announcement: %2")
+                     .arg(urgent ? QStringLiteral("assertive") : QStringLiteral("polite"), said->message());
+        return;
+    }
+#endif
     QString kind;
     switch (event->type()) {
     case QAccessible::Focus: kind = QStringLiteral("focus"); break;
@@ -42,6 +51,24 @@ void recordEvent(QAccessibleEvent* event)
     default: return;
     }
     heard << QStringLiteral("%1 %2: %3").arg(kind, role, iface->text(QAccessible::Name));
+}
+
+// What a screen reader is told at once, as it gets it: before Qt 6.8, which has no announcements, a notification
+// shown with the words as its name; from Qt 6.8 an assertive announcement. Orca speaks either as it comes.
+QString toldAtOnce(const QString& words)
+{
+    const bool announced = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    return (announced ? QStringLiteral("assertive announcement: ") : QStringLiteral("shown notification: ")) + words;
+}
+
+// A slide renames the cell the tile moved into, then the gap's; from Qt 6.8 the moved tile is also announced,
+// politely, after the gap's cell that the focus reads.
+QStringList slide(const QString& moved, const QString& gap)
+{
+    QStringList said{QStringLiteral("named cell: ") + moved, QStringLiteral("named cell: ") + gap};
+    if (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+        said << QStringLiteral("polite announcement: ") + moved;
+    return said;
 }
 
 QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
@@ -179,37 +206,34 @@ private slots:
                  lastTwoCells);
     }
 
-    // What a screen reader is told, from the board before its first deal: both cells renamed on a slide, a
-    // notification on a blocked slide that says which way there is no tile, and on the win. The first key
-    // leaves the solved board, on which any key would be the win.
+    // What a screen reader is told, from the board before its first deal: both cells renamed on a slide (and the
+    // moved tile announced where Qt announces), told at once on a blocked slide which way there is no tile, and
+    // the win. The first key leaves the solved board, on which any key would be the win.
     void whatIsSaid_data()
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QStringList>("said");
-        const QStringList down{"named cell: tile 8, home row 2 column 3, now row 3 column 3",
-                               "named cell: empty, row 2 column 3"};
-        const QStringList right{"named cell: tile 6, home row 3 column 2, now row 3 column 3",
-                                "named cell: empty, row 3 column 2"};
+        const QStringList down = slide("tile 8, home row 2 column 3, now row 3 column 3", "empty, row 2 column 3");
+        const QStringList right = slide("tile 6, home row 3 column 2, now row 3 column 3", "empty, row 3 column 2");
         QTest::newRow("a slide") << QList<int>{40} << down;
         QTest::newRow("blocked: left") << QList<int>{40, 37}
-                                       << down + QStringList{"shown notification: No tile to the right of the gap"};
+                                       << down + QStringList{toldAtOnce("No tile to the right of the gap")};
         QTest::newRow("blocked: up") << QList<int>{39, 38}
-                                     << right + QStringList{"shown notification: No tile below the gap"};
+                                     << right + QStringList{toldAtOnce("No tile below the gap")};
         QTest::newRow("blocked: down, after two slides")
             << QList<int>{40, 40, 40}
-            << down + QStringList{"named cell: tile 7, home row 1 column 3, now row 2 column 3",
-                                  "named cell: empty, row 1 column 3", "shown notification: No tile above the gap"};
+            << down + slide("tile 7, home row 1 column 3, now row 2 column 3", "empty, row 1 column 3")
+                   + QStringList{toldAtOnce("No tile above the gap")};
         QTest::newRow("blocked: right")
             << QList<int>{39, 39, 39}
-            << right + QStringList{"named cell: tile 3, home row 3 column 1, now row 3 column 2",
-                                   "named cell: empty, row 3 column 1", "shown notification: No tile to the left of the gap"};
+            << right + slide("tile 3, home row 3 column 1, now row 3 column 2", "empty, row 3 column 1")
+                   + QStringList{toldAtOnce("No tile to the left of the gap")};
         // The slide that wins renames the gap's cell for the last tile, which the win then shows.
         QTest::newRow("a slide and back: the win")
             << QList<int>{39, 37}
-            << right + QStringList{"named cell: tile 6, in place, row 3 column 2",
-                                   "named cell: tile 9, in place, row 3 column 3",
-                                   "named cell: tile 9, in place, row 3 column 3",
-                                   "shown notification: The picture is complete. The Restart button deals a new game."};
+            << right + slide("tile 6, in place, row 3 column 2", "tile 9, in place, row 3 column 3")
+                   + QStringList{"named cell: tile 9, in place, row 3 column 3",
+                                 toldAtOnce("The picture is complete. The Restart button deals a new game.")};
         QTest::newRow("not an arrow key") << QList<int>{40, 65} << down;
     }
     void whatIsSaid()
