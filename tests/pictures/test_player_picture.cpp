@@ -350,8 +350,14 @@ void TestPlayerPicture::corners_data()
         << heifOf(large, heif_compression_HEVC, 6, exifBlock(6).mid(6)) << blue << red << yellow << green;
     QTest::newRow("HEIC turned left by its container, EXIF saying upright")
         << heifOf(large, heif_compression_HEVC, 6, exifBlock(1).mid(6)) << blue << red << yellow << green;
+    // libheif's writers disagree on both the order and the size (older ones list the rotation first and give the
+    // size box the turned size, later ones the coded size, listed first): here the rotation first, the coded size.
     QTest::newRow("HEIC turned by a rotation box listed before its size box")
-        << withCodedSizeBox(heifOf(large, heif_compression_HEVC, 6)) << blue << red << yellow << green;
+        << withPropertyFirst(withClaimedHeifSize(heifOf(large, heif_compression_HEVC, 6), 800, 600), "irot") << blue
+        << red << yellow << green;
+    QTest::newRow("AVIF turned by a rotation box listed before its size box")
+        << withPropertyFirst(withClaimedHeifSize(heifOf(large, heif_compression_AV1, 6), 800, 600), "irot") << blue
+        << red << yellow << green;
     QTest::newRow("AVIF mirrored by its container") << heifOf(photo, heif_compression_AV1, 2) << green << red
                                                     << yellow << blue;
 
@@ -492,7 +498,7 @@ void TestPlayerPicture::crop_data()
                                                               << all << 3.0;
     QTest::newRow("AVIF cropped by its container") << fileBytes("quarters-clap.avif") << quarters << all << 3.0;
     QTest::newRow("AVIF cropped by a crop box listed before its size box")
-        << withCropBoxFirst(fileBytes("quarters-clap.avif")) << quarters << all << 3.0;
+        << withPropertyFirst(fileBytes("quarters-clap.avif"), "clap") << quarters << all << 3.0;
     QTest::newRow("AVIF, 10 bits") << fileBytes("quarters-10bit.avif") << quarters << all << 3.0;
     QTest::newRow("AVIF, 12 bits, 4:4:4") << fileBytes("quarters-12bit.avif") << quarters << all << 3.0;
     QTest::newRow("AVIF, a grid of two") << fileBytes("quarters-grid.avif") << quarters << all << 3.0;
@@ -1056,7 +1062,7 @@ void TestPlayerPicture::bmpRuns()
 // before the size box, and decodes the cropped one.
 void TestPlayerPicture::heifCropBoxFirst()
 {
-    QByteArray file = withCropBoxFirst(fileBytes("quarters-clap.avif"));
+    QByteArray file = withPropertyFirst(fileBytes("quarters-clap.avif"), "clap");
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
     PictureInput input(buffer, file.size(), nullptr);
