@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <utility>
 
 using namespace pilvoro;
 using namespace pilvoro::fixtures;
@@ -350,14 +351,18 @@ void TestPlayerPicture::corners_data()
         << heifOf(large, heif_compression_HEVC, 6, exifBlock(6).mid(6)) << blue << red << yellow << green;
     QTest::newRow("HEIC turned left by its container, EXIF saying upright")
         << heifOf(large, heif_compression_HEVC, 6, exifBlock(1).mid(6)) << blue << red << yellow << green;
-    // libheif's writers disagree on both the order and the size (older ones list the rotation first and give the
-    // size box the turned size, later ones the coded size, listed first): here the rotation first, the coded size.
-    QTest::newRow("HEIC turned by a rotation box listed before its size box")
-        << withPropertyFirst(withClaimedHeifSize(heifOf(large, heif_compression_HEVC, 6), 800, 600), "irot") << blue
-        << red << yellow << green;
-    QTest::newRow("AVIF turned by a rotation box listed before its size box")
-        << withPropertyFirst(withClaimedHeifSize(heifOf(large, heif_compression_AV1, 6), 800, 600), "irot") << blue
-        << red << yellow << green;
+    // libheif's writers disagree on both the order and the size: 1.15 lists the rotation first and gives the size
+    // box the turned size, later ones list the size box first with the coded size. Both kinds are read.
+    const std::pair<const char*, heif_compression_format> containers[]{{"HEIC", heif_compression_HEVC},
+                                                                        {"AVIF", heif_compression_AV1}};
+    for (const auto& [name, format] : containers)
+        for (const bool turned : {false, true})
+            QTest::addRow("%s turned by a rotation box listed before its size box, which holds the %s size", name,
+                          turned ? "turned" : "coded")
+                << withPropertyFirst(withClaimedHeifSize(heifOf(large, format, 6), turned ? 600 : 800,
+                                                         turned ? 800 : 600),
+                                     "irot")
+                << blue << red << yellow << green;
     QTest::newRow("AVIF mirrored by its container") << heifOf(photo, heif_compression_AV1, 2) << green << red
                                                     << yellow << blue;
 
