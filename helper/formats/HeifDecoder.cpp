@@ -240,11 +240,12 @@ quint32 declaredItems(PictureInput& input)
 
 // libheif reads the file through the input, the parts it needs as it needs them, rather than from a copy of the
 // whole file; read and seek answer 0 when they could.
-// Named members: later versions of libheif add more, which a reader of version 1 leaves empty.
-constexpr heif_reader readerOfSource{
-    .reader_api_version = 1,
-    .get_position = [](void* source) -> int64_t { return static_cast<HeifSource*>(source)->input.position(); },
-    .read = [](void* data, size_t size, void* from) -> int {
+// Later versions of libheif add members, which a reader of version 1 leaves empty.
+const heif_reader readerOfSource = [] {
+    heif_reader reader{};
+    reader.reader_api_version = 1;
+    reader.get_position = [](void* source) -> int64_t { return static_cast<HeifSource*>(source)->input.position(); };
+    reader.read = [](void* data, size_t size, void* from) -> int {
         HeifSource& source = *static_cast<HeifSource*>(from);
         const qint64 at = source.input.position(), wanted = qint64(size);
         if (source.input.readUpTo(static_cast<char*>(data), wanted) != wanted)
@@ -255,15 +256,16 @@ constexpr heif_reader readerOfSource{
             std::memcpy(static_cast<char*>(data) + (start - at),
                         source.replacement.constData() + (start - source.replacedAt), std::size_t(end - start));
         return 0;
-    },
-    .seek = [](int64_t position, void* source) -> int {
+    };
+    reader.seek = [](int64_t position, void* source) -> int {
         return static_cast<HeifSource*>(source)->input.seek(position) ? 0 : 1;
-    },
-    .wait_for_file_size = [](int64_t size, void* source) {
+    };
+    reader.wait_for_file_size = [](int64_t size, void* source) {
         return size <= static_cast<HeifSource*>(source)->input.size() ? heif_reader_grow_status_size_reached
                                                                       : heif_reader_grow_status_size_beyond_eof;
-    },
-};
+    };
+    return reader;
+}();
 
 Colours coloursOfProfile(const heif_image* decoded, const heif_image_handle* handle)
 {
@@ -387,7 +389,7 @@ bool HeifDecoder::decode(heif_colorspace colourspace, heif_chroma chroma)
     if (decoding.subcode == heif_suberror_Invalid_image_size && turnedSizeAt_ >= 0 && source_.replacedAt < 0) {
         source_.replacement = turnedSize_;
         source_.replacedAt = turnedSizeAt_;
-        return open() && decode(colourspace, chroma);
+        return input_.seek(0) && open() && decode(colourspace, chroma);
     }
     if (decoding.code != heif_error_Ok) {
         problem_ = problemOf(decoding, kind_, size_.width(), size_.height());
