@@ -75,6 +75,8 @@ int main(int argc, char** argv)
         write(QStringLiteral("turned.heic"), heic);
         write(QStringLiteral("claims-10001x10000.heic"), withClaimedHeifSize(heic, 10001, 10000));
         write(QStringLiteral("cut-off.heic"), heic.left(heic.size() / 2));
+        // The rotation listed before a size box holding the turned size: read a second time on later libheif.
+        write(QStringLiteral("turned-size-first.heic"), withPropertyFirst(withClaimedHeifSize(heic, 72, 96), "irot"));
     }
     const QByteArray avif = heifOf(translucent, heif_compression_AV1, 2);
     if (!avif.isEmpty())

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -82,11 +83,18 @@ struct Boxes {
     }
 };
 
-// The primary image's size as its container's transforms leave it: its size box, then its crop and rotation boxes
-// in their order, wherever the size box is listed; invalid where the boxes cannot be read. libheif 1.15 takes the
-// boxes in the order they are listed, so a rotation or crop before the size is lost on it (and its own files,
-// which list the rotation first, give the size box the turned size).
-QSize transformedSize(QByteArrayView meta)
+// What the meta box says of the primary image.
+struct PrimaryBoxes {
+    // Its size as its container's transforms leave it: its size box, then its crop and rotation boxes in their
+    // order, wherever the size box is listed; invalid where the boxes cannot be read. libheif 1.15 takes the boxes
+    // in the order they are listed, so a rotation or crop before the size is lost on it.
+    QSize transformed;
+    // Where in the meta box its size box holds its width and height, when a quarter turn is listed before it; -1
+    // elsewhere. libheif 1.15 wrote such files with the turned size there, which later libheif refuses.
+    qsizetype turnedSizeAt = -1;
+};
+
+PrimaryBoxes primaryBoxes(QByteArrayView meta)
 {
     quint32 primary = 0;
     QByteArrayView properties, associations, type, content;
@@ -123,6 +131,8 @@ QSize transformedSize(QByteArrayView meta)
             continue;
         }
         QSize size;
+        bool turnedFirst = false;
+        qsizetype sizeAt = -1;
         std::vector<std::pair<QByteArrayView, QByteArrayView>> transforms;
         for (int i = 0; i < count; ++i) {
             const int index = longIndexes ? qFromBigEndian<quint16>(associations.data() + at) & 0x7FFF
@@ -131,14 +141,19 @@ QSize transformedSize(QByteArrayView meta)
             if (index < 1 || index > int(listed.size()))
                 continue;
             const auto& [kind, held] = listed[std::size_t(index - 1)];
-            if (kind == "ispe" && held.size() >= 12)
+            if (kind == "ispe" && held.size() >= 12) {
                 size = QSize(int(std::min<quint32>(Boxes::u32(held.sliced(4)), INT_MAX)),
                              int(std::min<quint32>(Boxes::u32(held.sliced(8)), INT_MAX)));
-            else if (kind == "irot" || kind == "clap")
+                sizeAt = held.data() + 4 - meta.data();
+            } else if (kind == "irot" || kind == "clap") {
                 transforms.emplace_back(kind, held);
+                turnedFirst = turnedFirst || (kind == "irot" && size.isEmpty() && !held.isEmpty() && (held[0] & 1));
+            }
         }
         if (size.isEmpty())
             return {};
+        PrimaryBoxes boxes;
+        boxes.turnedSizeAt = turnedFirst ? sizeAt : -1;
         for (const auto& transform : transforms) {
             // Named, not bound: clang before 16 lets no lambda capture a structured binding.
             const QByteArrayView kind = transform.first, held = transform.second;
@@ -152,7 +167,8 @@ QSize transformedSize(QByteArrayView meta)
                 size = QSize(int(std::min<long>(fraction(0), size.width())),
                              int(std::min<long>(fraction(1), size.height())));
         }
-        return size;
+        boxes.transformed = size;
+        return boxes;
     }
     return {};
 }
@@ -189,12 +205,13 @@ std::optional<std::pair<qint64, qint64>> findBox(PictureInput& input, qint64 fro
     return {};
 }
 
-// The content of the file's top-level meta box, up to 4 MiB; empty where there is none. The input is left at the
-// file's start.
-QByteArray metaBox(PictureInput& input)
+// The content of the file's top-level meta box, up to 4 MiB, and where in the file it starts; empty where there is
+// none. The input is left at the file's start.
+QByteArray metaBox(PictureInput& input, qint64& at)
 {
     QByteArray meta;
     if (const auto box = findBox(input, 0, input.size(), "meta"); box && box->second - box->first <= 4 * 1024 * 1024) {
+        at = box->first;
         meta.resize(box->second - box->first);
         if (!readWhole(input, box->first, reinterpret_cast<uchar*>(meta.data()), meta.size()))
             meta.clear();
@@ -223,22 +240,32 @@ quint32 declaredItems(PictureInput& input)
 
 // libheif reads the file through the input, the parts it needs as it needs them, rather than from a copy of the
 // whole file; read and seek answer 0 when they could.
-// Named members: later versions of libheif add more, which a reader of version 1 leaves empty.
-constexpr heif_reader readerOfInput{
-    .reader_api_version = 1,
-    .get_position = [](void* input) -> int64_t { return static_cast<PictureInput*>(input)->position(); },
-    .read = [](void* data, size_t size, void* input) -> int {
-        const qint64 wanted = qint64(size);
-        return static_cast<PictureInput*>(input)->readUpTo(static_cast<char*>(data), wanted) == wanted ? 0 : 1;
-    },
-    .seek = [](int64_t position, void* input) -> int {
-        return static_cast<PictureInput*>(input)->seek(position) ? 0 : 1;
-    },
-    .wait_for_file_size = [](int64_t size, void* input) {
-        return size <= static_cast<PictureInput*>(input)->size() ? heif_reader_grow_status_size_reached
-                                                                 : heif_reader_grow_status_size_beyond_eof;
-    },
-};
+// Later versions of libheif add members, which a reader of version 1 leaves empty.
+const heif_reader readerOfSource = [] {
+    heif_reader reader{};
+    reader.reader_api_version = 1;
+    reader.get_position = [](void* source) -> int64_t { return static_cast<HeifSource*>(source)->input.position(); };
+    reader.read = [](void* data, size_t size, void* from) -> int {
+        HeifSource& source = *static_cast<HeifSource*>(from);
+        const qint64 at = source.input.position(), wanted = qint64(size);
+        if (source.input.readUpTo(static_cast<char*>(data), wanted) != wanted)
+            return 1;
+        const qint64 start = std::max(at, source.replacedAt),
+                     end = std::min(at + wanted, source.replacedAt + qint64(source.replacement.size()));
+        if (source.replacedAt >= 0 && start < end)
+            std::memcpy(static_cast<char*>(data) + (start - at),
+                        source.replacement.constData() + (start - source.replacedAt), std::size_t(end - start));
+        return 0;
+    };
+    reader.seek = [](int64_t position, void* source) -> int {
+        return static_cast<HeifSource*>(source)->input.seek(position) ? 0 : 1;
+    };
+    reader.wait_for_file_size = [](int64_t size, void* source) {
+        return size <= static_cast<HeifSource*>(source)->input.size() ? heif_reader_grow_status_size_reached
+                                                                      : heif_reader_grow_status_size_beyond_eof;
+    };
+    return reader;
+}();
 
 Colours coloursOfProfile(const heif_image* decoded, const heif_image_handle* handle)
 {
@@ -301,7 +328,10 @@ std::unique_ptr<PictureDecoder> heifDecoder(PictureInput& input, PictureKind kin
     return std::make_unique<HeifDecoder>(input, kind);
 }
 
-HeifDecoder::HeifDecoder(PictureInput& input, PictureKind kind) : PictureDecoder(input), kind_(kind) {}
+HeifDecoder::HeifDecoder(PictureInput& input, PictureKind kind)
+    : PictureDecoder(input), kind_(kind), source_{input, -1, {}}
+{
+}
 
 HeifDecoder::~HeifDecoder() = default;
 
@@ -310,10 +340,26 @@ bool HeifDecoder::readHeader()
     chroma_ = kind_ == PictureKind::Avif ? heif_chroma_undefined : storedChroma(input_);
     if (declaredItems(input_) > mostItems)
         return false;
-    const QByteArray meta = metaBox(input_);
+    qint64 metaAt = 0;
+    const QByteArray meta = metaBox(input_, metaAt);
+    if (!open())
+        return false;
+    const PrimaryBoxes boxes = primaryBoxes(meta);
+    orderedSize_ = boxes.transformed;
+    if (boxes.turnedSizeAt >= 0) {
+        turnedSizeAt_ = metaAt + boxes.turnedSizeAt;
+        turnedSize_ = meta.mid(boxes.turnedSizeAt + 4, 4) + meta.mid(boxes.turnedSizeAt, 4);
+    }
+    return true;
+}
+
+bool HeifDecoder::open()
+{
+    decoded_.reset();
+    handle_.reset();
     context_.reset(heif_context_alloc());
     heif_context_set_max_decoding_threads(context_.get(), decodingThreads);
-    heif_error error = heif_context_read_from_reader(context_.get(), &readerOfInput, &input_, nullptr);
+    heif_error error = heif_context_read_from_reader(context_.get(), &readerOfSource, &source_, nullptr);
     heif_image_handle* primary = nullptr;
     if (error.code == heif_error_Ok)
         error = heif_context_get_primary_image_handle(context_.get(), &primary);
@@ -324,7 +370,6 @@ bool HeifDecoder::readHeader()
     }
     // As the container's transforms leave it: upright.
     size_ = QSize(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary));
-    orderedSize_ = transformedSize(meta);
     return true;
 }
 
@@ -339,6 +384,13 @@ bool HeifDecoder::decode(heif_colorspace colourspace, heif_chroma chroma)
     heif_image* decoded = nullptr;
     const heif_error decoding = heif_decode_image(handle_.get(), &decoded, colourspace, chroma, options.get());
     decoded_.reset(decoded);
+    // A photo of libheif 1.15 turned by a quarter, its size box holding the turned size, is read once more with
+    // that size swapped back to the coded one, which later libheif wants there.
+    if (decoding.subcode == heif_suberror_Invalid_image_size && turnedSizeAt_ >= 0 && source_.replacedAt < 0) {
+        source_.replacement = turnedSize_;
+        source_.replacedAt = turnedSizeAt_;
+        return input_.seek(0) && open() && decode(colourspace, chroma);
+    }
     if (decoding.code != heif_error_Ok) {
         problem_ = problemOf(decoding, kind_, size_.width(), size_.height());
         return false;
@@ -352,8 +404,8 @@ bool HeifDecoder::decode(heif_colorspace colourspace, heif_chroma chroma)
 
 QImage HeifDecoder::readPixels()
 {
-    const heif_image_handle* primary = handle_.get();
-    const bool alpha = heif_image_handle_has_alpha_channel(primary);
+    // Decoding may read the file again, into another handle.
+    const bool alpha = heif_image_handle_has_alpha_channel(handle_.get());
     const QRect crop = centreCrop(size_, 1);
     // An opaque HEVC photo no smaller than the whole picture is read as its planes come, straight into the whole
     // picture; anything else, or planes laid out another way, as 8-bit RGB. libheif turns AV1's planes into RGB
@@ -361,7 +413,7 @@ QImage HeifDecoder::readPixels()
     if (!alpha && kind_ != PictureKind::Avif && crop.width() >= wholeWidth) {
         if (!decode(chroma_ == heif_chroma_monochrome ? heif_colorspace_monochrome : heif_colorspace_YCbCr, chroma_))
             return {};
-        if (QImage whole = wholePictureOfPlanes(decoded_.get(), primary, centreCrop(size_, 1)); !whole.isNull())
+        if (QImage whole = wholePictureOfPlanes(decoded_.get(), handle_.get(), centreCrop(size_, 1)); !whole.isNull())
             return whole;
     }
     if (!decode(heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB))
@@ -373,7 +425,7 @@ QImage HeifDecoder::readPixels()
     // A view of libheif's pixels, turned into 32-bit ones premultiplied as smooth scaling wants them.
     const QImage view(pixels, size_.width(), size_.height(), stride,
                       !alpha                                               ? QImage::Format_RGB888
-                      : heif_image_handle_is_premultiplied_alpha(primary) ? QImage::Format_RGBA8888_Premultiplied
+                      : heif_image_handle_is_premultiplied_alpha(handle_.get()) ? QImage::Format_RGBA8888_Premultiplied
                                                                            : QImage::Format_RGBA8888);
     const QImage stored = view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     decoded_.reset();

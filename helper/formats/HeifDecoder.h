@@ -5,6 +5,8 @@
 #include "PictureDecoder.h"
 #include "PictureKind.h"
 
+#include <QByteArray>
+
 #include <libheif/heif.h>
 
 #include <memory>
@@ -18,6 +20,13 @@ struct HeifRelease {
     void operator()(const heif_image* image) const { heif_image_release(image); }
     void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
     void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
+};
+
+// The file as libheif reads it: the input, with the bytes at replacedAt read as replacement where it is not negative.
+struct HeifSource {
+    PictureInput& input;
+    qint64 replacedAt = -1;
+    QByteArray replacement;
 };
 
 // libheif reads the parts of the file it needs as it needs them, with at most two threads of its own and of its
@@ -36,17 +45,24 @@ public:
     QImage readPixels() override;
 
 private:
+    // The context, the primary image's handle and its size, from the source; false when libheif gave up.
+    bool open();
     // Into decoded_, in the colours and chroma given; false when libheif gave up.
     bool decode(heif_colorspace colourspace, heif_chroma chroma);
 
     PictureKind kind_;
     heif_chroma chroma_ = heif_chroma_undefined;
+    HeifSource source_;
     std::unique_ptr<heif_context, HeifRelease> context_;
     std::unique_ptr<const heif_image_handle, HeifRelease> handle_;
     std::unique_ptr<const heif_image, HeifRelease> decoded_;
     // The size the boxes announce taken in the standard's order, which decoding may give where libheif's reading
     // of the boxes' order differs.
     QSize orderedSize_;
+    // Where the primary image's size box holds its width and height when a quarter turn is listed before it, and
+    // those swapped; -1 elsewhere.
+    qint64 turnedSizeAt_ = -1;
+    QByteArray turnedSize_;
 };
 
 }  // namespace pilvoro

@@ -123,22 +123,13 @@ inline QByteArray withClaimedHeifSize(QByteArray file, quint32 width, quint32 he
     return file;
 }
 
-// A HEIF as the standard has it with its rotation box listed before its size box: libheif writes that order but
-// gives the size box the turned size, where the standard gives it the coded one; here it holds the coded one.
-inline QByteArray withCodedSizeBox(QByteArray file)
+// The file with its first property of the given type moved to the head of the property list and of each item's
+// associations, before the size box: the same bytes in another valid order. For one-byte property indexes, as
+// libheif and avifenc write. Empty where the file is, as a picture libheif could not make.
+inline QByteArray withPropertyFirst(QByteArray file, const QByteArray& type)
 {
-    const qsizetype ispe = file.indexOf("ispe");
-    if (ispe < 0 || file.indexOf("irot") < 0)
-        return {};
-    const QByteArray width = file.mid(ispe + 8, 4), height = file.mid(ispe + 12, 4);
-    file.replace(ispe + 8, 8, height + width);
-    return file;
-}
-
-// The file with its crop box moved to the head of the property list and of each item's associations, before the
-// size box: the same bytes in another valid order. For one-byte property indexes, as libheif and avifenc write.
-inline QByteArray withCropBoxFirst(QByteArray file)
-{
+    if (file.isEmpty())
+        return file;
     const auto number = [&](qsizetype at) { return qFromBigEndian<quint32>(file.constData() + at); };
     const qsizetype ipco = file.indexOf("ipco") - 4, ipma = file.indexOf("ipma") - 4;
     if (ipco < 0 || ipma < 0 || file[ipma + 11] & 1)
@@ -146,20 +137,20 @@ inline QByteArray withCropBoxFirst(QByteArray file)
     QList<QByteArray> listed;
     for (qsizetype at = ipco + 8; at < ipco + number(ipco); at += number(at))
         listed.append(file.mid(at, number(at)));
-    qsizetype crop = 0;
-    while (crop < listed.size() && listed[crop].mid(4, 4) != "clap")
-        ++crop;
-    if (crop == listed.size())
-        qFatal("no crop box");
-    listed.move(crop, 0);
+    qsizetype moved = 0;
+    while (moved < listed.size() && listed[moved].mid(4, 4) != type)
+        ++moved;
+    if (moved == listed.size())
+        qFatal("no %s box", type.constData());
+    listed.move(moved, 0);
     file.replace(ipco + 8, number(ipco) - 8, listed.join());
-    // Index i (from 1) is now i + 1 below the crop's old place; the crop's is 1, listed first.
+    // Index i (from 1) is now i + 1 below the moved one's old place; the moved one's is 1, listed first.
     for (qsizetype at = ipma + 16, items = number(ipma + 12); items > 0; --items) {
         const int count = quint8(file[at + 2]);
         QByteArray indexes = file.mid(at + 3, count);
         for (char& index : indexes) {
             const int i = index & 0x7F;
-            index = char((index & 0x80) | (i == crop + 1 ? 1 : i <= crop ? i + 1 : i));
+            index = char((index & 0x80) | (i == moved + 1 ? 1 : i <= moved ? i + 1 : i));
         }
         std::stable_sort(indexes.begin(), indexes.end(), [](char a, char b) { return (a & 0x7F) == 1 && (b & 0x7F) != 1; });
         file.replace(at + 3, count, indexes);

@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <utility>
 
 using namespace pilvoro;
 using namespace pilvoro::fixtures;
@@ -350,8 +351,18 @@ void TestPlayerPicture::corners_data()
         << heifOf(large, heif_compression_HEVC, 6, exifBlock(6).mid(6)) << blue << red << yellow << green;
     QTest::newRow("HEIC turned left by its container, EXIF saying upright")
         << heifOf(large, heif_compression_HEVC, 6, exifBlock(1).mid(6)) << blue << red << yellow << green;
-    QTest::newRow("HEIC turned by a rotation box listed before its size box")
-        << withCodedSizeBox(heifOf(large, heif_compression_HEVC, 6)) << blue << red << yellow << green;
+    // libheif's writers disagree on both the order and the size: 1.15 lists the rotation first and gives the size
+    // box the turned size, later ones list the size box first with the coded size. Both kinds are read.
+    const std::pair<const char*, heif_compression_format> containers[]{{"HEIC", heif_compression_HEVC},
+                                                                        {"AVIF", heif_compression_AV1}};
+    for (const auto& [name, format] : containers)
+        for (const bool turned : {false, true})
+            QTest::addRow("%s turned by a rotation box listed before its size box, which holds the %s size", name,
+                          turned ? "turned" : "coded")
+                << withPropertyFirst(withClaimedHeifSize(heifOf(large, format, 6), turned ? 600 : 800,
+                                                         turned ? 800 : 600),
+                                     "irot")
+                << blue << red << yellow << green;
     QTest::newRow("AVIF mirrored by its container") << heifOf(photo, heif_compression_AV1, 2) << green << red
                                                     << yellow << blue;
 
@@ -492,7 +503,7 @@ void TestPlayerPicture::crop_data()
                                                               << all << 3.0;
     QTest::newRow("AVIF cropped by its container") << fileBytes("quarters-clap.avif") << quarters << all << 3.0;
     QTest::newRow("AVIF cropped by a crop box listed before its size box")
-        << withCropBoxFirst(fileBytes("quarters-clap.avif")) << quarters << all << 3.0;
+        << withPropertyFirst(fileBytes("quarters-clap.avif"), "clap") << quarters << all << 3.0;
     QTest::newRow("AVIF, 10 bits") << fileBytes("quarters-10bit.avif") << quarters << all << 3.0;
     QTest::newRow("AVIF, 12 bits, 4:4:4") << fileBytes("quarters-12bit.avif") << quarters << all << 3.0;
     QTest::newRow("AVIF, a grid of two") << fileBytes("quarters-grid.avif") << quarters << all << 3.0;
@@ -1056,7 +1067,7 @@ void TestPlayerPicture::bmpRuns()
 // before the size box, and decodes the cropped one.
 void TestPlayerPicture::heifCropBoxFirst()
 {
-    QByteArray file = withCropBoxFirst(fileBytes("quarters-clap.avif"));
+    QByteArray file = withPropertyFirst(fileBytes("quarters-clap.avif"), "clap");
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
     PictureInput input(buffer, file.size(), nullptr);
