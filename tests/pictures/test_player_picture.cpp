@@ -560,6 +560,8 @@ void TestPlayerPicture::crop()
     QFETCH(QImage, source);
     QFETCH(QRect, kept);
     QFETCH(double, tolerance);
+    if (file.isEmpty())
+        QSKIP("libheif has no encoder for this format here");
 
     const PreparedPicture prepared = preparePictureData(file);
     QCOMPARE(prepared.problem.text(), QString());
