@@ -4,8 +4,10 @@
 # Usage: accessibility_session.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 source "$(dirname "$0")/../../tools/xsession.sh"
-# Qt waits for the accessibility bus to be running rather than have the session bus start it.
-address=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+# Qt waits for the accessibility bus to be running rather than have the session bus start it. The launcher answers
+# once its bus is up: within D-Bus's own 25 s, lengthened on a slow machine.
+address=$(dbus-send --session --print-reply --reply-timeout=$((25000 * ${PILVORO_TEST_TIME_SCALE:-1})) \
+  --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
 if ! grep -q 'string "[^"]' <<< "$address"; then
   echo "the accessibility bus did not start (its launcher gave no address)" >&2
   exit 1
