@@ -11,7 +11,7 @@ offscreen_keys=2000
 callgrind_keys=1000
 
 "$top/tools/install-packages" "$top/tools/test-packages"
-"$top/tools/install-packages" <(printf '%s\n' sgt-puzzles xvfb xauth openbox xdotool dbus valgrind)
+"$top/tools/install-packages" <(printf '%s\n' sgt-puzzles xvfb xauth openbox x11-utils xdotool dbus valgrind)
 cmake -S "$top" -B "$top/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVORO_BENCHMARKS=ON > /dev/null
 cmake --build "$top/build-bench" --target pilvoro bench_keys > /dev/null
 bench_keys=$top/build-bench/bench/keys/bench_keys

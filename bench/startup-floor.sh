@@ -9,7 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 runs=21
 
 "$top/tools/install-packages" "$top/tools/test-packages"
-"$top/tools/install-packages" <(printf '%s\n' xvfb xauth openbox dbus libx11-dev valgrind)
+"$top/tools/install-packages" <(printf '%s\n' xvfb xauth openbox x11-utils dbus libx11-dev valgrind)
 cmake -S "$top" -B "$top/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVORO_BENCHMARKS=ON > /dev/null
 cmake --build "$top/build-bench" --target pilvoro windowwatch emptywindow > /dev/null
 watch=$top/build-bench/bench/startup/windowwatch

@@ -10,7 +10,7 @@ runs=9
 sample_seconds=5
 
 "$top/tools/install-packages" "$top/tools/test-packages"
-"$top/tools/install-packages" <(printf '%s\n' gnome-taquin sgt-puzzles xvfb xauth openbox dbus libx11-dev)
+"$top/tools/install-packages" <(printf '%s\n' gnome-taquin sgt-puzzles xvfb xauth openbox x11-utils dbus libx11-dev)
 cmake -S "$top" -B "$top/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPILVORO_BENCHMARKS=ON > /dev/null
 cmake --build "$top/build-bench" --target pilvoro windowwatch emptywindow > /dev/null
 watch=$top/build-bench/bench/startup/windowwatch

@@ -38,6 +38,11 @@ wait_for_address "$work/bus" $!
 export DBUS_SESSION_BUS_ADDRESS
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 
+command -v xprop > /dev/null || { echo "tools/xsession.sh needs xprop (x11-utils)" >&2; exit 1; }
 openbox > "$work/openbox.log" 2>&1 &
 session_pids+=($!)
-sleep 0.5
+# The window manager is up once it lists the windows it manages (none yet): on a slow machine that takes seconds,
+# and a program mapped before it would go unmanaged.
+while ! xprop -root _NET_CLIENT_LIST 2> /dev/null | grep -q 'window id' && kill -0 "$!" 2> /dev/null; do
+  sleep 0.05
+done

@@ -168,6 +168,11 @@ clients=$work/clients.log
 watch_windows() {
   stdbuf -oL xprop -root -spy _NET_CLIENT_LIST > "$clients" 2>&1 &
   session_pids+=($!)
+  # It writes the list as it is first: from then on it misses no change.
+  until grep -q 'window id' "$clients"; do
+    kill -0 "$!" 2> /dev/null || return 1
+    sleep 0.05
+  done
 }
 # The windows of each list, from line $1 of the record on; empty lists left out.
 listed_from() {
@@ -176,7 +181,7 @@ listed_from() {
 
 # One window listed alone first, then the puzzle window alone in its place.
 puzzle_window_replaces_the_splash() {
-  watch_windows
+  watch_windows || return 1
   start
   poll 10 puzzle_shown && splash_hidden || return 1
   local first puzzle_id
