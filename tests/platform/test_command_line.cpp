@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "SlowMachine.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -206,7 +207,7 @@ private slots:
         run.start(program(), {missing});
         const QByteArray line = QStringLiteral("pilvoro: cannot use %1: no such file\n").arg(missing).toLocal8Bit();
         QByteArray err;
-        for (int waited = 0; !err.contains(line) && waited < 100; ++waited) {
+        for (const QDeadlineTimer deadline(waitMs(10000)); !err.contains(line) && !deadline.hasExpired();) {
             run.waitForReadyRead(100);
             err += run.readAllStandardError();
         }
