@@ -21,7 +21,8 @@ namespace pilvoro {
 // other a call the filter was never told of stops the helper, which names it.
 constexpr bool filterWatchedHere =
 #if defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__s390x__) \
-    || (defined(__arm__) && defined(__ARM_PCS_VFP)) || (defined(__powerpc64__) && defined(__LITTLE_ENDIAN__))
+    || (defined(__arm__) && defined(__ARM_PCS_VFP)) || (defined(__powerpc64__) && defined(__LITTLE_ENDIAN__)) \
+    || (defined(__riscv) && __riscv_xlen == 64)
     true;
 #else
     false;
