@@ -19,8 +19,8 @@ namespace {
 // pixels; the Qt the program runs with decides, not the one it was built with.
 bool asksBySizeBeforeScaling()
 {
-    static const bool before = QLibraryInfo::version() >= QVersionNumber(6, 8);
-    return before;
+    static const bool bySizeBeforeScaling = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    return bySizeBeforeScaling;
 }
 
 // An icon that asks the style for itself the first time it is needed, then answers as that icon.

@@ -27,22 +27,8 @@ public:
         at_ += count;
         return true;
     }
-    std::optional<std::uint32_t> card32()
-    {
-        if (bytes_.size() - at_ < 4)
-            return std::nullopt;
-        const uchar* p = reinterpret_cast<const uchar*>(bytes_.constData() + at_);
-        at_ += 4;
-        return bigEndian_ ? qFromBigEndian<std::uint32_t>(p) : qFromLittleEndian<std::uint32_t>(p);
-    }
-    std::optional<std::uint16_t> card16()
-    {
-        if (bytes_.size() - at_ < 2)
-            return std::nullopt;
-        const uchar* p = reinterpret_cast<const uchar*>(bytes_.constData() + at_);
-        at_ += 2;
-        return bigEndian_ ? qFromBigEndian<std::uint16_t>(p) : qFromLittleEndian<std::uint16_t>(p);
-    }
+    std::optional<std::uint32_t> card32() { return number<std::uint32_t>(); }
+    std::optional<std::uint16_t> card16() { return number<std::uint16_t>(); }
     std::optional<QByteArray> padded(std::uint32_t length)
     {
         // Counted in 64 bits: a length near 2^31 would overflow a 32-bit machine's sizes.
@@ -61,6 +47,17 @@ public:
     }
 
 private:
+    // A number in the byte order the property says.
+    template <typename Number>
+    std::optional<Number> number()
+    {
+        if (bytes_.size() - at_ < qsizetype(sizeof(Number)))
+            return std::nullopt;
+        const uchar* p = reinterpret_cast<const uchar*>(bytes_.constData() + at_);
+        at_ += qsizetype(sizeof(Number));
+        return bigEndian_ ? qFromBigEndian<Number>(p) : qFromLittleEndian<Number>(p);
+    }
+
     const QByteArray& bytes_;
     bool bigEndian_;
     qsizetype at_ = 0;

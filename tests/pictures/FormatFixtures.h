@@ -202,6 +202,15 @@ struct TiffInMemory {
     }
     static int close(thandle_t) { return 0; }
     static toff_t size(thandle_t handle) { return toff_t(of(handle).bytes.size()); }
+
+    // libtiff writing into this file.
+    TIFF* openForWriting()
+    {
+        TIFF* tiff = TIFFClientOpen("fixture", "w", this, read, write, seek, close, size, nullptr, nullptr);
+        if (!tiff)
+            qFatal("cannot write a TIFF");
+        return tiff;
+    }
 };
 
 struct TiffLayout {
@@ -223,10 +232,7 @@ inline QByteArray tiffOf(const QImage& picture, const TiffLayout& layout = {})
     const bool alpha = picture.hasAlphaChannel();
     const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
     TiffInMemory file;
-    TIFF* tiff = TIFFClientOpen("fixture", "w", &file, TiffInMemory::read, TiffInMemory::write, TiffInMemory::seek,
-                                TiffInMemory::close, TiffInMemory::size, nullptr, nullptr);
-    if (!tiff)
-        qFatal("cannot write a TIFF");
+    TIFF* tiff = file.openForWriting();
     const int channels = alpha ? 4 : 3, bytes = layout.bitsPerSample / 8;
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(rgba.width()));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(rgba.height()));
@@ -291,10 +297,7 @@ inline QByteArray faxTiffOf(const QImage& picture, uint16_t compression, int fax
 {
     const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
     TiffInMemory file;
-    TIFF* tiff = TIFFClientOpen("fixture", "w", &file, TiffInMemory::read, TiffInMemory::write, TiffInMemory::seek,
-                                TiffInMemory::close, TiffInMemory::size, nullptr, nullptr);
-    if (!tiff)
-        qFatal("cannot write a TIFF");
+    TIFF* tiff = file.openForWriting();
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(grey.width()));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(grey.height()));
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
